@@ -1,0 +1,11 @@
+#include "tools/assets/jobs/jobs.h"
+
+namespace assets {
+
+JobList AllJobs() {
+    JobList jobs;
+    AddFontJob(jobs);
+    return jobs;
+}
+
+}  // namespace assets

@@ -1,0 +1,10 @@
+// The families of jobs. Each has a file in this folder and a line in AllJobs.
+#pragma once
+
+#include "tools/assets/job.h"
+
+namespace assets {
+
+void AddFontJob(JobList& jobs);
+
+}  // namespace assets
