@@ -4,12 +4,11 @@
 
 #include <cstdint>
 
+#include "act/units.h"
+
 #include "battle/camera/camera_events.h"
 #include "battle/camera/close_up.h"
 
-inline constexpr float kStageWidth = 2032.0f;
-inline constexpr float kStageHeight = 1524.0f;
-inline constexpr float kStageCentreX = kStageWidth / 2;
 // The closest view shows one world unit to a pixel.
 inline constexpr float kViewWidth = 640.0f;
 inline constexpr float kViewHeight = 480.0f;
