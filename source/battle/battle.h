@@ -5,13 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "act/battle_timer.h"
 #include "battle/round/match_setup.h"
 #include "battle/round/round_record.h"
 #include "battle/round/round_state.h"
 
 class CTcb;
-struct AiCharaData;
-struct AiCommonData;
 
 inline constexpr int kNoTimeLimit = 255;
 inline constexpr int kFramesPerRoundCount = 90;
@@ -35,6 +34,7 @@ struct BattleState {
     std::array<RoundRecord, 2> records{};
     RoundState round;
     MatchSetup setup;
+    BattleTimerBlock timers;
     bool banksPending = false;
     bool demo = false;
     int fadeAlpha = 0;
@@ -47,8 +47,6 @@ struct BattleState {
 };
 
 BattleState& GetBattleState();
-AiCommonData& GetAiCommonData();
-AiCharaData& GetAiCharaData(int side);
 
 // Once at start-up and once at shutdown.
 void AllocAiTables();

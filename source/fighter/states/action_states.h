@@ -7,16 +7,15 @@
 #include "fighter/states/state_slot.h"
 
 inline constexpr int kNoMoveIndex = 65535;
-inline constexpr uint8_t kNoStance = 255;
 
 struct BasicActionAttr {
-    uint16_t flags = 0;
-    uint8_t stance = kNoStance;
-    uint8_t inputKind = 0;
-    uint8_t actionParam = 0;
-    uint8_t push = 0;
-    uint8_t pushParam = 0;
-    uint8_t airGround = 0;
+    uint16_t flags = 0;  // BasicTrait
+    Stance stance = Stance::Unchanged;
+    InputKind inputKind = InputKind::Other;
+    uint8_t actionParameter = 0;
+    uint8_t pushPercent = 0;
+    uint8_t pushDecelerationPercent = 0;
+    Footing footing = Footing::ByHeight;
 };
 
 const BasicActionAttr& GetBasicActionAttr(int id);
@@ -24,8 +23,8 @@ const BasicActionAttr& GetBasicActionAttr(int id);
 // The character's own record, else the common one, else a record of zeros.
 const ReactionAttr& GetCharaMoveInfo(int chara, int id);
 
-// Sets and clears the six stance bits of the mode word; an index outside the table changes nothing.
-void ApplyStanceFlags(CFighter& fighter, int stance);
+// Sets and clears the six stance bits of the mode word; Stance::Unchanged leaves them.
+void ApplyStanceFlags(CFighter& fighter, Stance stance);
 
 // Attack id to index in the normal-move table, refined by the fighter's power level and act when one is given.
 // Special moves pass through; ids without a move give kNoMoveIndex.
