@@ -1,0 +1,57 @@
+// The full-screen effects and small overlays that the front-end screens draw through the interface layer.
+#pragma once
+
+enum class ScreenEffectMode {
+    None = -1,
+    Strip = 0,  // also 1, 2 and any number not listed
+    Blank = 3,
+    Black = 4,
+    BlackToo = 5,
+    GameOverBackdrop = 6,
+    Spin = 7,
+    Unused = 8,
+    TitleOpening = 9,
+    UnusedToo = 10,
+};
+
+// Part of ResetInterface.
+void ResetScreenOverlays();
+void CountInterfaceFrame();
+
+// Once per frame of a screen that uses these.
+void UpdateScreenEffects();
+
+void SetScreenEffectMode(ScreenEffectMode mode, int param);
+// `continueTitle` goes to the title opening.
+void DrawScreenEffect(bool continueTitle);
+// The curtain, then the side wipe.
+void DrawScreenOverlay();
+
+inline constexpr int kBandCurtain = 3;  // the only kind that shows
+void StartCurtain(int kind, int frames);
+// One unit lasts 30 frames.
+void StartSideWipe(float units);
+
+// Plays over whatever is on screen while a second player joins.
+void StartChallengerIntrusion();
+void StopChallengerIntrusion();
+void TickChallengerIntrusion();
+void DrawChallengerOverlay();
+
+// The challenger screen supplies the overlay's picture. `frame` counts from 0.
+struct ChallengerPainter {
+    void (*init)() = nullptr;
+    void (*draw)(int frame) = nullptr;
+};
+void SetChallengerPainter(ChallengerPainter painter);
+
+// 0 to 99; nothing for a negative value.
+void DrawSelectTimer(int value);
+void DrawBlinkCaption(int frame, bool second);
+
+// Blue at the top and bottom edges and black across the middle; or all black.
+void DrawGradientBackdrop(bool black);
+
+// `before` up to frame `from`, `after` from frame `to`, and a straight line between.
+float InterpolateByFrame(int frame, int from, int to, float before, float after);
+int InterpolateByFrameInt(int frame, int from, int to, float before, float after);

@@ -1,0 +1,17 @@
+// Helpers for 0xAARRGGBB colours.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint32_t kArgbWhite = 0xFFFFFFFF;
+inline constexpr uint32_t kArgbBlack = 0xFF000000;
+inline constexpr int kOpaqueAlpha = 255;
+
+constexpr int AlphaOf(uint32_t argb) {
+    return static_cast<int>(argb >> 24);
+}
+
+// Takes the low byte of `alpha`.
+constexpr uint32_t WithAlpha(uint32_t argb, int alpha) {
+    return static_cast<uint32_t>(alpha) << 24 | (argb & 0xFFFFFF);
+}
