@@ -2,9 +2,9 @@
 // files that belong to no fighter.
 #pragma once
 
-using CharaId = int;
+#include "base/game_limits.h"
 
-inline constexpr int kCharaCount = 29;
+using CharaId = int;
 
 namespace Chara {
 inline constexpr CharaId kNone = -1;

@@ -15,6 +15,9 @@ public:
     virtual size_t Read(std::span<uint8_t> out) = 0;
 
     virtual bool Write(std::span<const uint8_t> bytes) = 0;
+
+    // Whether bytes of an earlier write have yet to leave.
+    virtual bool IsWritePending() = 0;
 };
 
 }  // namespace platform

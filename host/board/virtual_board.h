@@ -1,0 +1,69 @@
+// An I/O board in software. It sits behind the serial-port interface and speaks the wire protocol byte for byte.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/board/backup_chip.h"
+#include "io/board_types.h"
+#include "io/protocol.h"
+#include "platform/serial_port.h"
+
+namespace host {
+
+// What a bad line or a tired board does to one packet.
+enum class LineFault { None, Split, Delay, Drop, Corrupt, Busy };
+
+class VirtualBoard {
+public:
+    explicit VirtualBoard(std::string chipPath) : chip(std::move(chipPath)) {}
+
+    // The host's end of the line. The board must outlive it.
+    std::unique_ptr<platform::SerialPort> Connect();
+
+    // Any thread may move the switches. One that closes shows in a report, however soon it opens again.
+    void SetSwitches(BoardInputWord switches, bool closed);
+
+    // Puts bytes on the line as if the board had sent them.
+    void Inject(std::span<const uint8_t> bytes);
+
+    BackupChip chip;
+    uint8_t statusByte = 0;
+    bool silent = false;
+    bool reporting = true;
+
+    // Asked once for each packet, in either direction. With none the line is perfect.
+    std::function<LineFault(protocol::Command)> chooseFault;
+
+private:
+    class Port;
+
+    struct Pending {
+        uint8_t byte;
+        uint64_t dueMs;
+    };
+
+    LineFault NextFault(protocol::Command command) { return chooseFault ? chooseFault(command) : LineFault::None; }
+
+    void TakeBytes(std::span<const uint8_t> bytes);
+    void Answer(protocol::Command command, std::span<const uint8_t> payload);
+    void AnswerFram(protocol::Command command, std::span<const uint8_t> payload);
+    void Reply(protocol::Command command, std::span<const uint8_t> payload, uint8_t status);
+    void ReportIfDue();
+    void Send(std::span<uint8_t> packet);
+    size_t GiveBytes(std::span<uint8_t> out);
+
+    std::atomic<BoardInputWord> closedSwitches = 0;
+    std::atomic<BoardInputWord> unreportedSwitches = 0;
+    uint64_t nextReportMs = 0;
+    size_t corruptions = 0;
+    std::vector<uint8_t> incoming;
+    std::vector<Pending> outgoing;
+};
+
+}  // namespace host

@@ -1,0 +1,6 @@
+// The sizes that every layer's tables agree on.
+#pragma once
+
+inline constexpr int kPlayerCount = 2;
+inline constexpr int kCharaCount = 29;
+inline constexpr int kFramesPerSecond = 60;

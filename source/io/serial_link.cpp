@@ -1,0 +1,198 @@
+#include "io/serial_link.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/byte_reader.h"
+#include "base/byte_writer.h"
+
+using namespace protocol;
+
+namespace {
+
+constexpr int kSyncResendPeriod = 8;
+
+// By command: the exact length of its reply, or, negated, the least. Zero marks a command the board does not have.
+constexpr std::array<int8_t, 256> ReplyLengthTable = [] {
+    std::array<int8_t, 256> table{};
+    for (const int neverSent : {0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0xFF})
+        table[neverSent] = 5;
+    const auto set = [&table](Command command, int8_t length) { table[static_cast<uint8_t>(command)] = length; };
+    set(Command::Status, 6);
+    set(Command::Sync, 6);
+    set(Command::FramWrite, 5);
+    set(Command::FramRead, -5);
+    set(Command::InputReport, kReportSize);
+    set(Command::Mode, 6);
+    return table;
+}();
+
+bool HasReplyHead(std::span<const uint8_t> bytes) {
+    return bytes[0] == kReplyStart && bytes[kLengthAt] >= kEmptyReplySize;
+}
+
+bool HasPlausibleLength(std::span<const uint8_t> bytes) {
+    const int expected = ReplyLengthTable[bytes[kCommandAt]];
+    return expected > 0 ? bytes[kLengthAt] == expected : bytes[kLengthAt] >= std::abs(expected);
+}
+
+bool IsLive(RequestState state) {
+    return state == RequestState::Send || state == RequestState::Wait;
+}
+
+}  // namespace
+
+void CQBSerial::OpenLink() {
+    if (port.IsOpen()) return;
+    receivedCount = 0;
+    if (port.Open(kPortNumber, kBaudRate)) SendMode(LinkMode::Opened);
+}
+
+bool CQBSerial::SendPacket(Command command, std::span<const uint8_t> payload) {
+    std::array<uint8_t, kEmptyRequestSize + kFramHeaderSize + kMaxFramWrite> bytes;
+    ByteWriter packet(bytes);
+    packet.U8(kRequestStart);
+    packet.U8(static_cast<uint8_t>(command));
+    packet.U8(kEmptyRequestSize + payload.size());
+    packet.Bytes(payload);
+    packet.U8(kRequestEnd);
+    return port.Write(packet.Written());
+}
+
+void CQBSerial::SendMode(LinkMode mode) {
+    SendPacket(Command::Mode, std::array{static_cast<uint8_t>(mode)});
+}
+
+void CQBSerial::ReadPort() {
+    receivedCount += port.Read(std::span(received).subspan(receivedCount));
+}
+
+void CQBSerial::Discard(size_t count) {
+    std::shift_left(received.begin(), received.begin() + receivedCount, count);
+    receivedCount -= count;
+}
+
+// The packet at the front is not to be trusted, but a good one may start inside it.
+void CQBSerial::LoseSync() {
+    Discard(1);
+    synced = false;
+}
+
+// Drops bytes until the buffer opens with a whole, well-formed packet.
+bool CQBSerial::ScanForPacket() {
+    for (; receivedCount >= kEmptyReplySize; Discard(1)) {
+        if (!HasReplyHead(Held()) || !HasPlausibleLength(Held())) continue;
+        const size_t length = received[kLengthAt];
+        if (length > receivedCount) return false;
+        if (received[length - 1] == kReplyEnd) return true;
+    }
+    return false;
+}
+
+bool CQBSerial::Sync() {
+    ReadPort();
+    synced = ScanForPacket();
+    if (synced) {
+        syncResendCounter = kSyncResendPeriod;
+        return true;
+    }
+    if (syncResendCounter > 0) syncResendCounter = (syncResendCounter + 1) % kSyncResendPeriod;
+    if (syncResendCounter == 0 && !port.IsWritePending()) {
+        SendPacket(Command::Sync);
+        syncResendCounter = 1;
+    }
+    return false;
+}
+
+void CQBSerial::Receive() {
+    if (!synced && !Sync()) return;
+    ReadPort();
+    Parse();
+
+    // A reader that has fallen behind skips the reports that were overwritten.
+    for (uint32_t* readCount : {&reports.inputReadCount, &reports.coinReadCount}) {
+        if (reports.writeCount - *readCount > InputReportRing::kSize) {
+            *readCount = reports.writeCount - InputReportRing::kSize;
+        }
+    }
+}
+
+void CQBSerial::Parse() {
+    while (receivedCount >= kEmptyReplySize) {
+        if (!HasReplyHead(Held())) return LoseSync();
+        const size_t length = received[kLengthAt];
+        if (length > receivedCount) return;
+        if (received[length - 1] != kReplyEnd || !TakePacket(Held().first(length))) return LoseSync();
+        Discard(length);
+    }
+}
+
+// False for a packet that casts doubt on the link.
+bool CQBSerial::TakePacket(std::span<const uint8_t> packet) {
+    const Command command{packet[kCommandAt]};
+    if (command == Command::InputReport) {
+        if (packet.size() < kReportSize) return false;
+        reports.At(reports.writeCount++) = ByteReader(packet.subspan(kPayloadAt)).U32();
+        return true;
+    }
+
+    const RequestBlock view{.reply = packet};
+    if (!view.HasStatus(kAccepted) && !view.HasStatus(kBusy)) {
+        ReportErrorToWaiters();
+        return false;
+    }
+    if (ReplyLengthTable[packet[kCommandAt]] == 0) return false;
+    if (command == Command::Sync) return std::ranges::equal(packet, kSyncReply);
+    Deliver(packet);
+    return true;
+}
+
+void CQBSerial::Deliver(std::span<const uint8_t> packet) {
+    const auto slot = std::ranges::find(queue, Command{packet[kCommandAt]}, &RequestSlot::replyCommand);
+    if (slot == queue.end() || slot->block.state != RequestState::Wait) return;
+    slot->block.reply = packet;
+    slot->callback(slot->block);
+    slot->block.reply = {};
+    RemoveFinishedRequests();
+}
+
+void CQBSerial::ReportErrorToWaiters() {
+    for (RequestSlot& slot : queue) {
+        if (slot.block.state == RequestState::Wait) slot.callback(slot.block);
+    }
+    RemoveFinishedRequests();
+}
+
+void CQBSerial::RunRequests() {
+    bool packetSent = false;
+    for (RequestSlot& slot : queue) {
+        RequestState& state = slot.block.state;
+        if (state == RequestState::Send && !packetSent) {
+            slot.callback(slot.block);
+            slot.pollsLeft = kReplyTimeoutPolls;
+            packetSent = state == RequestState::Wait;
+        } else if (state == RequestState::Wait && --slot.pollsLeft == 0) {
+            state = RequestState::TimedOut;
+            slot.callback(slot.block);
+            if (state != RequestState::Send) state = RequestState::Done;
+        }
+    }
+    RemoveFinishedRequests();
+}
+
+bool CQBSerial::AddRequest(RequestCallback callback, int priority, Command replyCommand) {
+    if (queue.size() == kMaxRequests) return false;
+    const auto place = std::ranges::upper_bound(queue, priority, {}, &RequestSlot::priority);
+    queue.insert(place, {.callback = std::move(callback), .priority = priority, .replyCommand = replyCommand});
+    return true;
+}
+
+void CQBSerial::RemoveRequest(size_t slot) {
+    queue.erase(queue.begin() + slot);
+}
+
+void CQBSerial::RemoveFinishedRequests() {
+    for (size_t slot = queue.size(); slot-- > 0;) {
+        if (!IsLive(queue[slot].block.state)) RemoveRequest(slot);
+    }
+}

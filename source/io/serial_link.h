@@ -1,0 +1,100 @@
+// The link to the I/O board: it frames packets, finds its way back after line noise, and runs a small queue of
+// requests, one packet and one reply at a time. It is polled, and counts its time-outs in polls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "io/board_types.h"
+#include "io/com_port.h"
+#include "io/protocol.h"
+
+enum class RequestState { Send, Wait, TimedOut, Done };
+
+// What a request's callback is shown. It leaves its next state here.
+struct RequestBlock {
+    RequestState state = RequestState::Send;
+    std::span<const uint8_t> reply;  // The whole packet; empty when there is none.
+
+    bool HasStatus(uint8_t status) const { return !reply.empty() && reply[reply.size() - 2] == status; }
+
+    std::span<const uint8_t> Payload() const {
+        return reply.subspan(protocol::kPayloadAt, reply.size() - protocol::kEmptyReplySize);
+    }
+};
+
+using RequestCallback = std::function<void(RequestBlock&)>;
+
+// The last input reports, with one read position for the input words and one for the coin counter.
+struct InputReportRing {
+    static constexpr uint32_t kSize = 4;
+
+    std::array<BoardInputWord, kSize> words{};
+    uint32_t writeCount = 0;
+    uint32_t inputReadCount = 0;
+    uint32_t coinReadCount = 0;
+
+    BoardInputWord& At(uint32_t count) { return words[count % kSize]; }
+};
+
+class CQBSerial {
+public:
+    static constexpr size_t kMaxRequests = 16;
+    static constexpr int kReplyTimeoutPolls = 30;
+
+    CQBSerial() { queue.reserve(kMaxRequests); }
+
+    void OpenLink();
+    void CloseLink() { port.Close(); }
+
+    // A smaller priority runs first. False when the queue is full.
+    bool AddRequest(RequestCallback callback, int priority, protocol::Command replyCommand);
+
+    // One poll is Receive, then RunRequests.
+    void Receive();
+    void RunRequests();
+
+    bool SendPacket(protocol::Command command, std::span<const uint8_t> payload = {});
+    void SendMode(protocol::LinkMode mode);
+
+    CComPort port;
+    InputReportRing reports;
+
+    // Guards the link and all that rides on it. The facades take it; nothing below them does.
+    std::mutex lock;
+
+private:
+    static constexpr size_t kReceiveCapacity = 288;
+
+    struct RequestSlot {
+        RequestCallback callback;
+        RequestBlock block;
+        int priority = 0;
+        protocol::Command replyCommand{};
+        int pollsLeft = 0;
+    };
+
+    void ReadPort();
+    std::span<const uint8_t> Held() const { return std::span(received).first(receivedCount); }
+    void Discard(size_t count);
+    void LoseSync();
+
+    bool Sync();
+    bool ScanForPacket();
+    void Parse();
+    bool TakePacket(std::span<const uint8_t> packet);
+    void Deliver(std::span<const uint8_t> packet);
+    void ReportErrorToWaiters();
+    void RemoveRequest(size_t slot);
+    void RemoveFinishedRequests();
+
+    std::array<uint8_t, kReceiveCapacity> received{};
+    size_t receivedCount = 0;
+    bool synced = false;
+    int syncResendCounter = 0;
+    std::vector<RequestSlot> queue;  // In running order.
+};

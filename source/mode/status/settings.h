@@ -1,0 +1,5 @@
+// Where CGameStatus gets its answers about the operator's settings.
+#pragma once
+
+// Reads them from the backup memory and assigns the pads' buttons. A value out of its range takes its default.
+void LoadOperatorSettings();

@@ -1,0 +1,28 @@
+// How the game plays sound: the sound manager, behind the operator's attract-sound setting and the fighters' tables.
+#pragma once
+
+#include "snd/sound_ids.h"
+
+// Tells whether the cabinet is to keep quiet, but for the coin sound. The I/O thread never asks it.
+using SilenceQuery = bool (*)();
+void SetSilenceQuery(SilenceQuery query);
+
+// Each player has two instances of a cue; a third start cuts the oldest. kNoSe plays nothing.
+void PlaySE(int id, int player);
+void StopSE(int id, int player);
+void StopAllSE();
+
+void PlayBgm(int id);
+void StopBgm();
+void StopMusic();
+
+// A character's battle theme; the index after the last character is the special theme.
+void PlayCharaBgm(int index);
+
+// Answers the effect's id, by which it can be stopped.
+int PlayCharaVoice(int chara, CharaVoice voice, int player);
+
+void PlayCharaSE(int chara, CharaSe kind);
+
+// Kind 0 is silence. With `randomPick` it draws a random number, whether or not sound is on.
+void PlayHitSE(int kind, bool randomPick);
