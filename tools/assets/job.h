@@ -16,6 +16,8 @@ struct Job {
     std::vector<std::string> sources;
     // Reports failure by throwing.
     std::function<void(Output&)> build;
+    // Further source files, each with all that it includes and with the source files of the content headers among that.
+    std::vector<std::string> sourcesWithIncludes;
 };
 
 using JobList = std::vector<Job>;

@@ -66,6 +66,19 @@ void AddSourceFiles(const fs::path& root, const std::string& source, std::set<st
     if (!found) throw std::runtime_error("its source " + source + " does not exist");
 }
 
+void AddWithIncludes(const fs::path& root, const fs::path& file, std::set<std::string>& files) {
+    constexpr std::string_view kDirective = "#include \"";
+    if (!fs::is_regular_file(root / file) || !files.insert(file).second) return;
+    std::ifstream text(root / file);
+    for (std::string line; std::getline(text, line);) {
+        if (!line.starts_with(kDirective)) continue;
+        fs::path header = line.substr(kDirective.size(), line.find('"', kDirective.size()) - kDirective.size());
+        AddWithIncludes(root, "source" / header, files);
+        AddWithIncludes(root, header, files);
+        AddWithIncludes(root, header.replace_extension(".cpp"), files);
+    }
+}
+
 class JobRun {
 public:
     JobRun(const Job& job, const BuildFolders& folders) : job_(job), folders_(folders), key_(job.name) {
@@ -95,6 +108,9 @@ private:
     // 64-bit FNV-1a over the names and texts.
     void HashSources() {
         std::set<std::string> files;
+        for (const std::string& source : job_.sourcesWithIncludes) {
+            AddWithIncludes(folders_.sources, source, files);
+        }
         for (const std::string source : kSourcesOfEveryJob) {
             AddSourceFiles(folders_.sources, source, files);
         }

@@ -5,9 +5,9 @@
 
 #include <cairo.h>
 
-namespace content {
+#include "content/fighters/figure_pose.h"
 
-enum class FigurePose { Stance, Intro, Strike, Special, Victory, Hurt, Defeated };
+namespace content {
 
 // A rectangle in the context's units, y down.
 struct PortraitFrame {

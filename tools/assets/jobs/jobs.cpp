@@ -4,6 +4,7 @@ namespace assets {
 
 JobList AllJobs() {
     JobList jobs;
+    AddScreenJobs(jobs);
     AddFontJob(jobs);
     return jobs;
 }

@@ -6,5 +6,6 @@
 namespace assets {
 
 void AddFontJob(JobList& jobs);
+void AddScreenJobs(JobList& jobs);
 
 }  // namespace assets
