@@ -7,6 +7,7 @@
 #include "act/timer_block.h"
 #include "control/ai_command.h"
 #include "control/ai_pad.h"
+#include "fighter/input_flags.h"
 
 class CFighter;
 struct AiContext;
@@ -31,7 +32,7 @@ struct AiCommandWork {
     bool vertical = false;
     AiPadBit stick = AiPadBit::Neutral;
     AiRequest request;
-    int awaitedInputFlag = 0;
+    InputFlag awaited = InputFlag::Standing;
     int frames = 0;
     float endVelocity = 0.0F;
     int variant = 0;  // of a jump attack or a cross-up; the number of a special

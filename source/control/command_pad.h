@@ -42,7 +42,7 @@ struct CommandMatch {
     bool neutralLead = false;  // the stick rested before the motion began
 
     bool IsLive() const { return remainingBuffer != 0; }
-    // Moves all three stamps to the next frame, so that the same press cannot be found again.
+    // Dates all three stamps to the next frame, so that the match outlives whatever is consumed in this one.
     void SkipToNextFrame();
 };
 

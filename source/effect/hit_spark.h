@@ -26,6 +26,7 @@ enum class SparkFlag {
     ExtraSlash = 1,  // a blow-away hit
     Enlarged = 2,
     Punish = 4,
+    Signature = 14,  // marks two particular acts; drawn like any other
     Spin150 = 10,
     Spin45 = 11,
     Spin120 = 12,

@@ -9,6 +9,7 @@
 #include "act/timer_block.h"
 #include "control/ai_controller.h"
 #include "control/command_state.h"
+#include "control/opponent_situation.h"
 #include "effect/bullet_mgr.h"
 #include "fighter/action_request.h"
 #include "fighter/damage_record.h"
@@ -47,6 +48,7 @@ public:
     // What it is doing
     ActionRequest request;
     InputFlags inputFlags;
+    OpponentSituation situation;
     StateSlot stateSlot;
     StateData stateData;
     SeqRunner seqRunner;
@@ -190,6 +192,8 @@ public:
     bool IsOpponentAtMatchPoint() const;
     // The hits of the combo that this fighter is suffering.
     int GetOpponentComboCount() const;
+    // The opponent attacks from close by, or has a projectile out that can hit.
+    bool IsUnderAttack(bool projectilesOnly) const;
     void SetWatchedAct(int act);
     // Whether the opponent has played the watched act lately.
     bool UpdateWatchedAct();

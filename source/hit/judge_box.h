@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "act/act_records.h"
 #include "hit/box_rect.h"
 #include "hit/box_types.h"
 
 class CFighter;
 class CTcb;
-struct ActJdg;
 
 using DamageRateRow = std::array<std::uint8_t, 3>;  // percentages
 using HitTypeRow = std::array<std::uint8_t, 8>;     // reaction ids, by (low box ? 4 : 0) + stance class
@@ -24,7 +24,7 @@ struct JudgeBox {
     BoxType type = BoxType::Push;
     std::uint8_t chara = 0;
     std::uint16_t projectileId = kNoProjectile;
-    std::uint32_t keyFlags = 0;
+    KeyFlags keyFlags;
     std::uint8_t damage = 0;
     std::uint8_t sparkKind = 0;
     std::uint8_t hitAttribute = 0;  // the status effect that it inflicts

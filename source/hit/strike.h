@@ -9,13 +9,13 @@ enum class GuardClass : std::uint8_t { None, Standing, Crouching, Air };
 
 // Whether a strike between two fighters' bodies is to be resolved at all.
 bool AdmitStrike(const HitRecord& record);
-void ResolveStrike(const HitRecord& record);
+void ResolveStrike(HitRecord& record);
 GuardClass DecideGuard(const HitRecord& record);
 // Keeps input made before a blow from completing a command after it.
 void DiscardInputOnStrike(CFighter& defender);
 
-// `byFighter` is false for a projectile's strike.
-void ApplyStrikeHit(const HitRecord& record, bool byFighter);
+// `byFighter` is false for a projectile's strike. The defender may soften the attack box that hits it.
+void ApplyStrikeHit(HitRecord& record, bool byFighter);
 void ApplyStrikeGuard(const HitRecord& record, bool byFighter, GuardClass guard);
 bool ApplySpecialReaction(const HitRecord& record, bool byFighter);
 

@@ -40,7 +40,7 @@ struct RoundRecord {
     std::array<RoundResult, 8> results{};
     int finishingBlow = 0;  // attack level of the blow that knocked the opponent out
     bool dealtDamage = false;
-    bool resourceFlag = false;  // the last super was paid with a stock
+    bool resourceFlag = false;  // a super would be paid by the power-up, not by a stock
 };
 
 RoundRecord& GetRoundRecord(int side);
