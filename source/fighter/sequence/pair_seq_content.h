@@ -67,11 +67,11 @@ enum class PairEvent : uint8_t {
     TurnVictim = 6,
     HoldCamera = 7,  // 7 to 9: the parameter is frames
     CameraOnAttacker = 8,
-    CameraPullBack = 9,
+    AirComboCamera = 9,
     StatusEffect = 10,  // parameter: kind
     ForbidNextRecovery = 11,
-    FollowUpWindowA = 12,
-    FollowUpWindowB = 13,
+    HitsNotCounted = 12,
+    NextHitNotCounted = 13,
     AttackerActByStick = 14,
     TintIn = 15,  // parameter: frames
     TintInAlt = 16,
