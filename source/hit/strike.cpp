@@ -118,10 +118,10 @@ bool AdmitStrike(const HitRecord& record) {
     if (HasConnected(strike.object) || strike.object.ownerSide == record.b.object->ownerSide) return false;
     const SeqStep* step = strike.attacker.seqRunner.CurrentStep();
     if (step == nullptr) return true;
-    if (step->action == SeqAction::HitRuleB) {
+    if (step->action == SeqAction::NoBranchOnFallenOpponent) {
         strike.attacker.AssignFlag(StateFlag::HitOffTheGround, IsOnTheFloor(strike.defender));
     }
-    return step->action != SeqAction::HitRuleA || !IsOnTheFloor(strike.defender);
+    return step->action != SeqAction::MissesFallenOpponent || !IsOnTheFloor(strike.defender);
 }
 
 void DiscardInputOnStrike(CFighter& defender) {
