@@ -121,6 +121,8 @@ struct ActKey {
     std::uint8_t damageToSelf = 0;
 };
 
+inline constexpr ActKey kDefaultActKey;
+
 // A hit box, relative to the object's position while it faces right, y up.
 struct ActJdg {
     bool active = false;

@@ -83,7 +83,7 @@ public:
     bool actEnded = false;  // also when the act loops
     bool landed = false;
     bool holdReleased = false;
-    const ActKey* key = nullptr;           // never null once the object is set up
+    const ActKey* key = &kDefaultActKey;
     const ActKey* nextTimedKey = nullptr;  // bodies only
     float releaseHeight = 0;
     int deferredSound = -1;
@@ -131,7 +131,7 @@ public:
     TcbTween scaleY{.value = 1};
     TcbTween scaleX2{.value = 1};  // after them
     TcbTween scaleY2{.value = 1};
-    TcbTween rotation;  // about the view axis, degrees clockwise
+    TcbTween rotation;  // about the view axis, degrees anticlockwise
     TcbTween rotationX;
     TcbTween rotationY;
 
@@ -177,10 +177,12 @@ public:
     void CopyActFrom(const CTcb& source, TcbKind newKind);
     void ClearFlags();
     bool IsBody() const { return kind == TcbKind::Body; }
+    // The fighter whose body this is, or null.
+    CFighter* GetBodyFighter() const { return IsBody() ? ownerFighter : nullptr; }
     bool IsFree() const { return group == TcbGroup::kFree; }
     bool IsInGroup(int wanted) const;
     bool IsJudged() const;
-    bool HasKeyFlag(KeyFlag flag) const { return key != nullptr && key->flags.Test(flag); }
+    bool HasKeyFlag(KeyFlag flag) const { return key->flags.Test(flag); }
     bool HasHitContact() const { return flags.Test(TcbFlag::AttackLanded) || flags.Test(TcbFlag::AttackGuarded); }
     bool HasHitResult() const { return HasHitContact() || flags.Test(TcbFlag::AttackClashed); }
     int GetBank() const { return bank; }
@@ -199,6 +201,7 @@ public:
     void FaceSameAs(const CTcb& other) { SetFacingLeft(other.IsFacingLeft()); }
     // A distance ahead of the object as a distance along the world's x.
     float Forward(float distance) const { return IsFacingLeft() ? -distance : distance; }
+    float Upward(float distance) const { return IsFlippedV() ? -distance : distance; }
 
     // ---- Plain setters ----
     void SetX(float value) { x = value; }
@@ -294,5 +297,5 @@ public:
     int Draw(bool heightTint) const;
     void DrawShadow();
     float GetDrawX() const { return x + Forward(drawOffsetX); }
-    float GetDrawY() const { return y + (IsFlippedV() ? -drawOffsetY : drawOffsetY); }
+    float GetDrawY() const { return y + Upward(drawOffsetY); }
 };

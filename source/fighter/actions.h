@@ -148,11 +148,16 @@ struct Action {
         return category == first.category && id >= first.id && id <= last.id;
     }
 
+    constexpr bool IsValid() const { return category != ActionCategory::None && id >= 0; }
     constexpr bool IsBasic() const { return category == ActionCategory::Basic; }
     constexpr bool IsAttack() const { return category == ActionCategory::Attack; }
     constexpr bool IsReaction() const { return category == ActionCategory::Reaction; }
     constexpr bool IsCommonAttack() const { return IsAttack() && id < kFirstSpecialId; }
     constexpr bool IsSpecial() const { return IsAttack() && id >= kFirstSpecialId; }
+    constexpr bool IsJumpStart() const { return IsAnyOf(BasicAction::JumpPrepare, BasicAction::TakeOff); }
+    constexpr bool IsHitStun() const {
+        return IsBetween(ReactionAction::HitHighLight, ReactionAction::HitCrouchingHeavy);
+    }
     constexpr bool IsGuardReaction() const { return IsBetween(ReactionAction::Guard, ReactionAction::AirGuard); }
     constexpr bool IsThrown() const { return IsBetween(ReactionAction::ThrownForward, ReactionAction::ThrownInAir); }
     constexpr bool IsPairReaction() const { return IsReaction() && id >= kFirstPairReactionId; }

@@ -172,6 +172,9 @@ public:
     void StoreHistoryEntry(FighterHistory& entry) const;
     void ClearHistory();
     void UpdateBodyColour();
+    // The flash that marks a super cancel, a TALIS action or a shrugged-off hit.
+    void StartFlash();
+    std::uint32_t GetPowerUpColour() const;
 
     // ---- Its other objects and its sounds ----
     // Slots 1 to 5 are reset for a new effect on the way.
@@ -239,10 +242,10 @@ public:
     void AddPendingDamage(int amount, bool neverLethal, bool countsAsHit);
     int GetAttackRate() const;
     int GetDefenseRate() const;
-    // The base is in hundreds of life. Both advance the combo scaling. Without an attacker the opponent's rate counts.
+    // The base is in hundreds of life. Only a strike scales the combo. Without an attacker the opponent's rate counts.
     int CalcDamage(const CFighter* attacker, int base, const JudgeBox& struckBox, const JudgeBox& attackBox,
                    bool counterHit, bool guaranteed);
-    int CalcScaledDamage(const CFighter* attacker, int base);
+    int CalcScaledDamage(const CFighter* attacker, int base) const;
     void RegainDamageRates();
 
     // ---- Being hit ----
@@ -268,6 +271,7 @@ private:
     void OnActionChange(Action action);
     void UpdatePushMirror();
     void UpdateBodyStateFlag(Action action);
+    void StartNewAction();
     void PrepareActionMotion();
     void StartActionState();
     void OnActionStart(Action action);
@@ -284,5 +288,7 @@ void CarryHitStamp(CFighter& fighter);
 AttackLevel GetTcbAttackLevel(const CTcb& object);
 // Whether a body's or a projectile's attack is a super.
 bool IsHeavyAttack(const CTcb& object);
+// Missiles can come from any direction, so their hits take the angle into account.
+bool IsMissile(int projectileId);
 // Freezes two objects together.
 void ApplyHitStop(CTcb& first, CTcb& second, int hitStopFrames, int stunFrames);

@@ -67,6 +67,11 @@ enum class MoveClass : std::int8_t { None = -1, Special = 0, Levelled = 1, Gauge
 
 enum class AttackLevel : std::int8_t { None = -1, Light = 0, Medium = 1, Heavy = 2, Special = 3, Super = 4 };
 
+// The percentage that guts and the low-life voices go by. It reads a little low: full life is 98, none is -1.
+constexpr int GetLifePercent(int life, int maxLife) {
+    return (life * 100 - maxLife - 1) / maxLife;
+}
+
 struct MarkerPos {
     float screenX = 0;
     float screenY = 0;

@@ -107,4 +107,5 @@ struct InputFlags {
     // Answers whether the kind is one that the fighter's CPU controller must hear of.
     bool Set(InputKind newKind, JumpDirection direction);
     bool Test(InputFlag flag) const;
+    bool IsThrowOrEscape() const;
 };

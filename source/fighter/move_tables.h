@@ -12,6 +12,8 @@ const MoveRecord& GetMoveRecord(CharaId chara, int attackId, const CFighter* fig
 // These take a move index, or a special move's attack id.
 const MoveCostRecord* FindMoveCostRecord(CharaId chara, int moveIndex);
 int GetMovePowerGain(CharaId chara, int moveIndex);
+// Null outside attacks, too.
+const MoveCostRecord* FindCurrentMoveCost(const CFighter& fighter);
 
 const ActHitInfo* FindActHitInfo(CharaId chara, int act);
 

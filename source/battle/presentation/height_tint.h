@@ -3,7 +3,7 @@
 
 #include <span>
 
-struct QuadVertex;
+#include "gfx/renderer.h"
 
 // Tints the corners of a sprite's quad by their height in the loaded stage.
 void TintByHeight(std::span<QuadVertex, 4> quad);
