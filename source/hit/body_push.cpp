@@ -52,12 +52,12 @@ std::optional<bool> DecideByCorner(const Contender& a, const Contender& b) {
 bool GoesLeft(const CTcb& a, const CTcb& b) {
     const bool isOnLeft = a.x < b.x;
     if (!a.IsBody() || !b.IsBody()) return isOnLeft;
-    return DecideByCorner(Contender(*FighterOfBody(a)), Contender(*FighterOfBody(b))).value_or(isOnLeft);
+    return DecideByCorner(Contender(*a.GetBodyFighter()), Contender(*b.GetBodyFighter())).value_or(isOnLeft);
 }
 
 // A body is not pushed by what belongs to a fighter who is being held, or while it flies towards a wall.
 bool IsPushExempt(const CTcb& object, const CTcb& other) {
-    const CFighter* fighter = FighterOfBody(object);
+    const CFighter* fighter = object.GetBodyFighter();
     CFighter* otherOwner = OwnerOf(other);
     if (fighter == nullptr || otherOwner == nullptr) return false;
     if (otherOwner->UpdateWatchedAct()) return true;
@@ -76,13 +76,13 @@ bool PassesThrough(const CTcb& a, const CTcb& b) {
 }
 
 bool IsFixed(const CTcb& object) {
-    if (const CFighter* fighter = FighterOfBody(object)) return fighter->mode.Test(ModeFlag::Immovable);
+    if (const CFighter* fighter = object.GetBodyFighter()) return fighter->mode.Test(ModeFlag::Immovable);
     return IsProjectile(object) && HasBulletFlag(object, BulletFlagB::Immovable);
 }
 
 // An object that meets a fixed one has to go the whole way alone.
 void Shove(CTcb& object, const CTcb& other, float distance) {
-    if (CFighter* fighter = FighterOfBody(object)) fighter->SetFlag(StateFlag::BodyPushed);
+    if (CFighter* fighter = object.GetBodyFighter()) fighter->SetFlag(StateFlag::BodyPushed);
     if (IsFixed(object)) return;
     if (!IsFixed(other)) {
         object.x += distance;

@@ -8,10 +8,13 @@
 inline constexpr int kCharaAttackBoxCount = 48;
 inline constexpr int kCharaExtraBoxCount = 32;
 
+using BoxAttrCharaLow = std::array<BoxAttr, kCharaAttackBoxCount>;  // types 32-79
+using BoxAttrCharaHigh = std::array<BoxAttr, kCharaExtraBoxCount>;  // types 80-111
+
 // A default row is no box.
 struct CharaBoxAttrs {
-    std::array<BoxAttr, kCharaAttackBoxCount> low{};  // BoxAttrCharaLow: types 32-79
-    std::array<BoxAttr, kCharaExtraBoxCount> high{};  // BoxAttrCharaHigh: types 80-111
+    BoxAttrCharaLow low{};
+    BoxAttrCharaHigh high{};
 };
 
 const CharaBoxAttrs& GetCharaBoxAttrs(int chara);

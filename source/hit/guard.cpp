@@ -74,7 +74,7 @@ constexpr auto kGuardRules = std::to_array<GuardRule>({
 }  // namespace
 
 GuardClass DecideGuard(const HitRecord& record) {
-    const CFighter& defender = *FighterOfBody(*record.b.object);
+    const CFighter& defender = *record.b.object->GetBodyFighter();
     if (GetTimeStop(defender.side) || defender.IsKnockedOut()) return GuardClass::None;
 
     const KeyFlags& attack = record.a.box.keyFlags;

@@ -110,6 +110,14 @@ bool CheckNotRecoveryBox(const JudgeBox& box) {
     return box.type < BoxType::Absorb || box.type > BoxType::CatchAny;
 }
 
+bool IsTargetProjectile(const JudgeView& target) {
+    return IsProjectile(*target.object);
+}
+
+bool AreBothProjectiles(const JudgeView& a, const JudgeView& b) {
+    return IsProjectile(*a.object) && IsProjectile(*b.object);
+}
+
 BoxRect PlaceOn(const CTcb& object, const BoxShape& shape) {
     return BuildBoxRect(shape, {ToInt(object.x), ToInt(object.y), object.IsFacingLeft(), object.IsFlippedV()});
 }
@@ -123,11 +131,11 @@ bool IsShieldBox(const JudgeBox& box) {
 bool PassesKindCheck(HitKind kind, const JudgeView& a, const JudgeView& b) {
     switch (kind) {
         case HitKind::Catch: return !a.object->HasKeyFlag(KeyFlag::NotCatchable) && CheckStrike(a, b);
-        case HitKind::Absorb: return IsProjectile(*b.object);
+        case HitKind::Absorb: return IsTargetProjectile(b);
         case HitKind::Strike: return CheckStrike(a, b);
         case HitKind::Decoy: return CheckNotRecoveryBox(a.box);
         case HitKind::Push: return CheckBodyPush(*a.object, *b.object);
-        case HitKind::Clash: return IsProjectile(*a.object) && IsProjectile(*b.object);
+        case HitKind::Clash: return AreBothProjectiles(a, b);
         default: return true;
     }
 }

@@ -65,7 +65,7 @@ void KeepBoxBetween(CTcb& object, const ActJdg& box, float leftBound, float righ
 }
 
 void ApplyBoundBoxes(CTcb& object) {
-    const CFighter* fighter = FighterOfBody(object);
+    const CFighter* fighter = object.GetBodyFighter();
     if (fighter != nullptr && object.GetBlowType() == BlowType::ToWall) return;
     const float margin = fighter != nullptr ? fighter->GetWallMargin() : kObjectWallMargin;
     const ViewRect& view = GetCamera().savedBounds;
@@ -81,7 +81,7 @@ void ApplyBoundBoxes(CTcb& object) {
 // ---- Judging a pair ----
 
 JudgeView InitJudgeView(CTcb& object) {
-    return {&object, FighterOfBody(object), {}, {}};
+    return {&object, object.GetBodyFighter(), {}, {}};
 }
 
 BoxRect PlaceBox(const ActJdg& box, const CTcb& object) {

@@ -53,10 +53,10 @@ bool IsEitherSideFlagged(const HitRecord& record) {
 }
 
 void FinishThrow(const HitRecord& record) {
-    CFighter& thrower = *FighterOfBody(*record.a.object);
+    CFighter& thrower = *record.a.object->GetBodyFighter();
     record.a.object->flags.Clear(TcbFlag::ThrowEscaped);
     record.b.object->flags.Clear(TcbFlag::ThrowEscaped);
-    FighterOfBody(*record.b.object)->StopSounds();
+    record.b.object->GetBodyFighter()->StopSounds();
     TimerBlockClear(thrower.timers, FighterTimer::Poison);
     StampHitAction(thrower);
 }
@@ -90,7 +90,8 @@ bool ResolveRecord(HitRecord& record) {
         ResolveBodyPush(record);
         return false;
     }
-    if (record.kind == HitKind::Throw && FighterOfBody(*record.b.object)->timers.IsRunning(FighterTimer::Invincible)) {
+    if (record.kind == HitKind::Throw &&
+        record.b.object->GetBodyFighter()->timers.IsRunning(FighterTimer::Invincible)) {
         return false;
     }
     if (ClassifyHit(record)) {

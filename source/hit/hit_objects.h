@@ -3,11 +3,6 @@
 
 #include "fighter/fighter.h"
 
-// The fighter whose body this is, or null.
-inline CFighter* FighterOfBody(const CTcb& object) {
-    return object.IsBody() ? &GetFighter(object.ownerSide) : nullptr;
-}
-
 // The fighter whose body or creation this is; null for an object of the effect bank.
 inline CFighter* OwnerOf(const CTcb& object) {
     return IsFighterSide(object.timeSide) ? &GetFighter(object.timeSide) : nullptr;

@@ -112,7 +112,7 @@ BoxAttr GetMoveAttr(const CTcb& object) {
         const auto [kind, hitLevel, blow, punishBlow, hitSound] = data->attackBytes;
         return {static_cast<Kind>(kind), hitLevel, blow, punishBlow, hitSound};
     }
-    const CFighter* fighter = FighterOfBody(object);
+    const CFighter* fighter = object.GetBodyFighter();
     const bool hasMove = IsFighterChara(object.character) && object.attackIndex >= 0 &&
                          MapMoveIndex(object.attackIndex, fighter) != kNoMoveIndex;
     return hasMove ? GetMoveRecord(object.character, object.attackIndex, fighter).attack : BoxAttr{};

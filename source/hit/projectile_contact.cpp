@@ -115,7 +115,7 @@ void AbsorbProjectile(const HitRecord& record) {
     CBullet* slot = IsProjectile(*record.b.object) ? GetOwningSlot(*record.b.object) : nullptr;
     if (slot == nullptr || record.a.object->ownerSide == record.b.object->ownerSide) return;
     --slot->life;
-    CFighter* fighter = FighterOfBody(*record.a.object);
+    CFighter* fighter = record.a.object->GetBodyFighter();
     if (fighter != nullptr && fighter->CurrentAction().IsBetween(BasicAction::DashPrepare, BasicAction::TalisDash)) {
         ShowAbsorption(*fighter, record.a.box.type);
     }
@@ -144,7 +144,7 @@ bool FliesBackwards(const CTcb& projectile) {
 
 bool StrikeWithProjectile(HitRecord& record) {
     CTcb& projectile = *record.a.object;
-    CFighter& defender = *FighterOfBody(*record.b.object);
+    CFighter& defender = *record.b.object->GetBodyFighter();
     if (IsStrikeRefused(projectile, defender)) return false;
 
     const GuardClass guard = DecideGuard(record);
@@ -248,7 +248,7 @@ void GrantPickup(CFighter& fighter, const BulletData& data) {
 void CollectPickup(const HitRecord& record) {
     const CTcb& item = *record.a.object;
     CBullet* slot = IsProjectile(item) ? GetOwningSlot(item) : nullptr;
-    CFighter* fighter = FighterOfBody(*record.b.object);
+    CFighter* fighter = record.b.object->GetBodyFighter();
     if (slot == nullptr || !slot->IsLive() || slot->slotFlags.Test(SlotFlag::Collected) || fighter == nullptr) return;
     const BulletData* data = GetBulletData(item.attackSource);
     if (data != nullptr && IsRoundFight()) GrantPickup(*fighter, *data);

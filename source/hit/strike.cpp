@@ -17,7 +17,7 @@ constexpr float kGuardDamageDivisor = 8.0F;
 // The two fighters of a strike. A projectile's strike is its target's opponent's.
 struct Combatants {
     explicit Combatants(const HitRecord& record)
-        : object(*record.a.object), defender(*FighterOfBody(*record.b.object)), attacker(defender.Opponent()) {}
+        : object(*record.a.object), defender(*record.b.object->GetBodyFighter()), attacker(defender.Opponent()) {}
 
     CTcb& object;  // that strikes
     CFighter& defender;

@@ -50,9 +50,7 @@ int TurnSparkWithMissile(int kind, const CTcb& missile) {
 int PickSparkKind(const HitSide& attack) {
     const int kind = attack.box.sparkKind;
     if (kind >= SparkKind::kCount) return SparkKind::kNone;
-    const BulletData* data = GetBulletData(attack.box.projectileId);
-    return data != nullptr && data->createType == BulletType::Missile ? TurnSparkWithMissile(kind, *attack.object)
-                                                                      : kind;
+    return IsMissile(attack.box.projectileId) ? TurnSparkWithMissile(kind, *attack.object) : kind;
 }
 
 int PickSparkStrength(const JudgeBox& attack) {
@@ -65,7 +63,7 @@ int PickSparkStrength(const JudgeBox& attack) {
 
 FlagSet<SparkFlag> PickSparkFlags(const HitSide& attack, bool punishing) {
     const CTcb& object = *attack.object;
-    const CFighter* fighter = FighterOfBody(object);
+    const CFighter* fighter = object.GetBodyFighter();
     const BoxAttr& attr = attack.box.attr;
     const int blow = punishing && attr.punishBlow != kNoBoxAttribute ? attr.punishBlow : attr.blow;
     const BlowType blowType = GetBlowParamType(blow, attack.box.chara);
@@ -81,7 +79,7 @@ FlagSet<SparkFlag> PickSparkFlags(const HitSide& attack, bool punishing) {
 }
 
 int PickVariant(const HitRecord& record) {
-    const CFighter* defender = FighterOfBody(*record.b.object);
+    const CFighter* defender = record.b.object->GetBodyFighter();
     switch (defender != nullptr ? defender->damage.statusKind : StatusKind::None) {
         case StatusKind::None: return kPlainVariant;
         case StatusKind::Burn: return kBurnVariant;
@@ -111,7 +109,7 @@ void ThrowSparks(const HitRecord& record, bool punishing) {
     object.SetHitPointY(static_cast<float>(Jitter(record.y, kJitterY)));
 
     const int variant = PickVariant(record);
-    if (variant == kPoisonVariant) Poison(*FighterOfBody(*record.b.object));
+    if (variant == kPoisonVariant) Poison(*record.b.object->GetBodyFighter());
     SpawnHitSpark(object, object.hitPointX, object.hitPointY, kind, variant == kBurstVariant,
                   PickSparkStrength(record.a.box), object.IsFacingLeft(), PickSparkFlags(record.a, punishing));
 }
@@ -135,7 +133,7 @@ void StrikeEffects(const HitRecord& record, bool punishing) {
     if (IsStrikeSilent()) return;
     PlayHitSE(record.a.box.attr.hitSound, true);
     if (!punishing) return;
-    const CFighter* fighter = FighterOfBody(*record.a.object);
+    const CFighter* fighter = record.a.object->GetBodyFighter();
     const bool isLight = fighter != nullptr && (fighter->GetCurrentAttributeFlags() & AttackTrait::kLight) != 0;
     PlaySE(isLight ? se::kPunishByBody : se::kPunish, 0);
 }

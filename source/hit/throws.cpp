@@ -103,8 +103,8 @@ bool TryThrowEscape(CFighter& victim) {
 }  // namespace
 
 void ResolveThrow(const HitRecord& record) {
-    CFighter& thrower = *FighterOfBody(*record.a.object);
-    CFighter& victim = *FighterOfBody(*record.b.object);
+    CFighter& thrower = *record.a.object->GetBodyFighter();
+    CFighter& victim = *record.b.object->GetBodyFighter();
     const ActHitInfo* info = FindActHitInfo(thrower.body->character, thrower.body->act);
     if (info == nullptr) return;
 
@@ -125,7 +125,7 @@ void ResolveThrow(const HitRecord& record) {
 }
 
 bool ResolveKind2(HitRecord& record) {
-    if (FighterOfBody(*record.a.object)->timers.IsRunning(FighterTimer::TimeStop)) return true;
+    if (record.a.object->GetBodyFighter()->timers.IsRunning(FighterTimer::TimeStop)) return true;
     const auto hook = GetCharaHooks(record.b.object->character).onCatch;
     const HookVerdict verdict = hook != nullptr ? hook(record) : HookVerdict::Default;
     if (verdict == HookVerdict::Refuse) return true;

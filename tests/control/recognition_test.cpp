@@ -25,7 +25,7 @@ struct Entry {
 const Entry kEntries[] = {
     {"quarter circle, slow between directions", kQuarterA, "2 5*7 3 6 6A", "2 5*8 3 6 6A"},
     {"quarter circle, slow button", kQuarterA, "2 3 6 5*6 5A", "2 3 6 5*7 5A"},
-    {"quarter circle, forward held on", kQuarterA, "2*20 3 6*16 6A", "2*20 3 6*17 6A"},
+    {"quarter circle, forward held on", kQuarterA, "2*20 3 6*15 6A", "2*20 3 6*16 6A"},
     {"zigzag", MotionCommand(Motion::ZigzagForward, Button::C), "6 5*7 2 3C", "6 5*8 2 3C"},
     {"half circle", MotionCommand(Motion::HalfBack, Button::B), "6 3 2 5*7 1 4B", "6 3 2 5*8 1 4B"},
     {"half circle without its diagonal", MotionCommand(Motion::HalfForward, Button::D), "4 1 2 3 6D", "4 2 3 6D"},
