@@ -7,6 +7,7 @@
 #include "base/flag_set.h"
 #include "effect/bullet_content.h"
 #include "effect/work_area.h"
+#include "fighter/actions.h"
 
 class CBullet;
 class CTcb;
@@ -62,7 +63,7 @@ public:
     int life = 0;
     int levelIndex = 0;  // the owner's power level - 1 at spawn
     BulletState state = BulletState::Free;
-    int firedCategory = 0;  // the owner's action at spawn
+    ActionCategory firedCategory = ActionCategory::None;  // the owner's action at spawn
     int firedId = 0;
     int effectId = -1;
     float spawnOffsetX = 0.0f;
@@ -84,6 +85,8 @@ public:
     void Clear() { *this = CBullet{}; }
     bool IsLive() const { return state == BulletState::Live; }
 
+    // Marks the slot dead, and answers false, when it has lost its object or the object its fighter.
+    bool CheckObject();
     // One frame of a live slot: its behaviour, then its post hook.
     void Exec();
     // Decides whether the projectile ends this frame, and with which outcome, end act and follow-up.

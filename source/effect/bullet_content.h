@@ -174,7 +174,7 @@ enum class BulletFlagA {
     WaitsForHit = 3,  // appears only once the owner's attack lands
     ScalesBoxes = 4,
     EndsWithAct = 5,
-    Marked = 6,
+    NoHitStop = 6,  // keeps moving through the hit stop of its own blows
     EndsOffScreenWithAct = 7,
     Falls = 8,
     FollowsOwner = 9,
@@ -200,9 +200,9 @@ enum class BulletFlagA {
 };
 
 enum class BulletFlagB {
-    SecondMark = 0,
+    LocksVictim = 0,
     SurvivesTrade = 1,  // not interrupted while the opponent is in a reaction too
-    ThirdMark = 2,
+    PushesOwnerBack = 2,
     ReportsContactToOwner = 3,
     StaysOnStage = 4,
     EndsWithAction = 5,

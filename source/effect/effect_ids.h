@@ -14,7 +14,7 @@ inline constexpr int kGroundShock = 6;    // a tinted ring that spreads over the
 inline constexpr int kAirRing = 7;        // an upright ring, for thrusts and air dashes
 inline constexpr int kMuzzleFlash = 8;    // tinted, where a projectile leaves
 inline constexpr int kChargeGlow = 9;     // tinted and attached; shrinks to a point over 16 frames
-inline constexpr int kSpecialFlash = 10;  // a tinted seal that opens behind the body at the start of a special move
+inline constexpr int kSpecialFlash = 10;  // a tinted seal that opens round the body at the start of a special move
 inline constexpr int kEnergyBurst = 11;   // a tinted burst, about 200 units wide
 inline constexpr int kExplosion = 12;     // fire, about 260 units wide
 inline constexpr int kLightPillar = 13;   // tinted, from the floor to 420 units up
@@ -117,6 +117,5 @@ inline constexpr int kFullSpeedFlash = 307;  // runs through every time stop
 inline constexpr int kWideBurstA = 352;      // these two are drawn a little wider than their cells
 inline constexpr int kWideBurstB = 368;
 inline constexpr int kBackdropBand = 768;
-inline constexpr int kEmpty = 1534;    // also in every fighter's bank
-inline constexpr int kWaiting = 1535;  // in every fighter's bank: no pieces, no boxes
+inline constexpr int kEmpty = 1534;  // also in every fighter's bank
 }  // namespace EffectAct

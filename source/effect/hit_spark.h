@@ -9,10 +9,10 @@ class CTcb;
 namespace SparkKind {
 inline constexpr int kNone = 0;
 inline constexpr int kBlunt = 1;        // a round burst
-inline constexpr int kThrustFirst = 2;  // a burst along the blow: straight down
+inline constexpr int kThrustFirst = 2;  // a burst along the blow: straight up
 inline constexpr int kThrustLevel = 8;
-inline constexpr int kThrustLast = 14;  // straight up
-inline constexpr int kSlashFirst = 15;  // a cut
+inline constexpr int kThrustLast = 14;  // straight down
+inline constexpr int kSlashFirst = 15;  // a cut, likewise from up to down
 inline constexpr int kSlashLevel = 21;
 inline constexpr int kSlashLast = 27;
 inline constexpr int kSilent = 29;  // nothing, not even a burst
@@ -39,3 +39,6 @@ void SpawnHitSpark(const CTcb& source, float x, float y, int kind, bool burst, i
 
 // The shield that flashes on a guarding fighter.
 void StartGuardFlash(int side, bool facingLeft);
+
+// Forgets which random slash came last, so that a run can be repeated.
+void ResetHitSparks();
