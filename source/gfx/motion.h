@@ -18,6 +18,8 @@ public:
         }
     }
 
+    constexpr Key* begin() { return keys.data(); }
+    constexpr Key* end() { return keys.data() + count; }
     constexpr const Key* begin() const { return keys.data(); }
     constexpr const Key* end() const { return keys.data() + count; }
 
@@ -54,3 +56,7 @@ inline void AnimateCentered(LayoutElement& element, const Motion& motion, int fr
     Animate(element, motion, frame);
     PlaceLayoutElement(element);
 }
+
+// For a motion about the place where the element was authored: its position, if any, is an offset from there, and
+// `mirrored` turns that offset round. A hidden element is shown.
+void AnimateInPlace(int index, const Motion& motion, int frame, bool mirrored = false);

@@ -5,13 +5,13 @@ enum class ScreenEffectMode {
     None = -1,
     Strip = 0,  // also 1, 2 and any number not listed
     Blank = 3,
-    Black = 4,
-    BlackToo = 5,
+    StoryWinner = 4,  // black, as is the next
+    VersusWinner = 5,
     GameOverBackdrop = 6,
     Spin = 7,
     Unused = 8,
     TitleOpening = 9,
-    UnusedToo = 10,
+    StaffRoll = 10,
 };
 
 // Part of ResetInterface.
