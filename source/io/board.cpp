@@ -85,7 +85,12 @@ void CQB::CountCoinSwitches() {
 }
 
 void CQB::ProcessInputSample() {
-    if (PendingSamples() > 0) lastReport = link.reports.At(link.reports.inputReadCount++);
+    // Reports come as fast as they are taken, so a backlog would delay every press for good. Those that say nothing
+    // new are passed over.
+    InputReportRing& reports = link.reports;
+    while (PendingSamples() > 1 && reports.At(reports.inputReadCount) == lastReport)
+        ++reports.inputReadCount;
+    if (PendingSamples() > 0) lastReport = reports.At(reports.inputReadCount++);
     UpdateInputState(ApplyHook(lastReport));
     UpdateCredits();
 }

@@ -19,6 +19,9 @@ void StopMusic();
 // A character's battle theme; the index after the last character is the special theme.
 void PlayCharaBgm(int index);
 
+// kNoSe for a character that has no such voice.
+int GetCharaVoiceId(int chara, CharaVoice voice);
+
 // Answers the effect's id, by which it can be stopped.
 int PlayCharaVoice(int chara, CharaVoice voice, int player);
 

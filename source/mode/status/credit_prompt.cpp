@@ -43,8 +43,8 @@ void RestartTimers() {
 }
 
 bool CannotJoin(int player, PlayMode entry) {
-    const PlayMode alone = player == 0 ? PlayMode::Player1 : PlayMode::Player2;
-    return entry == PlayMode::Versus || entry == alone || (CGameStatus::IsOneCoinMatch() && entry != PlayMode::Attract);
+    return entry == PlayMode::Versus || entry == AloneOn(player) ||
+           (CGameStatus::IsOneCoinMatch() && entry != PlayMode::Attract);
 }
 
 CreditLine PickLine(int player, PlayMode entry) {

@@ -73,6 +73,7 @@ public:
     static int GetDifficulty();         // 0 to 7
     static int GetRoundTime();          // In counts.
     static int GetStraightWinLimit();   // Or kNoWinLimit.
+    static bool HasReachedWinLimit(const PlayerStatus& player);
     static int GetPlayerWinsAgainstCom();
     static int GetComWinsAgainstPlayer();
     static int GetPlayerWinsAgainstPlayer();

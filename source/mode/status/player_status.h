@@ -10,6 +10,10 @@ inline constexpr int kMaxRoundWins = 5;
 // Who plays.
 enum class PlayMode { Attract, Player1, Player2, Versus };
 
+constexpr PlayMode AloneOn(int side) {
+    return side == 0 ? PlayMode::Player1 : PlayMode::Player2;
+}
+
 // A challenger's cleared record has no kind. Nothing starts a random course or practice.
 enum class PlayKind { None, Story, RandomCourse, Practice };
 

@@ -22,7 +22,7 @@ uint64_t RoundPoints(const PlayerStatus& player, int round) {
 }  // namespace
 
 void CGameStatus::AddScore(int side, int points) {
-    const bool playsAlone = GetPlayMode() == (side == 0 ? PlayMode::Player1 : PlayMode::Player2);
+    const bool playsAlone = GetPlayMode() == AloneOn(side);
     if (playsAlone && points > 0) AddSaturating(GetPlayer(side).score, points);
 }
 

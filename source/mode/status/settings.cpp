@@ -113,6 +113,10 @@ int CGameStatus::GetStraightWinLimit() {
     return settings.straightWinLimit != 0 ? settings.straightWinLimit : kNoWinLimit;
 }
 
+bool CGameStatus::HasReachedWinLimit(const PlayerStatus& player) {
+    return GetStraightWinLimit() != kNoWinLimit && player.straightWins >= GetStraightWinLimit();
+}
+
 int CGameStatus::GetPlayerWinsAgainstCom() {
     return settings.playerWinsAgainstCom;
 }

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "NVM/nv_mem.h"
+#include "base/random.h"
+#include "battle/battle.h"
+#include "io/bios.h"
+#include "mode/name_entry/initials_content.h"
+#include "mode/name_entry/name_entry.h"
+#include "mode/status/credit_prompt.h"
+#include "mode/status/game_status.h"
+#include "mode/status/story_plan.h"
+#include "tools/rig/rig.h"
+
+namespace {
+
+struct Status : testing::Test {
+    Status() { rig.Boot(); }
+
+    static void Configure(const OperatorSettings& settings) {
+        GetNVMem().WriteSettings(settings);
+        CGameStatus::Init();
+    }
+
+    static const RankingRow& Row(RankingKind kind, int row) { return CGameStatus::GetRanking(kind)[row]; }
+
+    rig::Rig rig;
+    PlayerStatus& first = CGameStatus::GetPlayer(0);
+    PlayerStatus& second = CGameStatus::GetPlayer(1);
+};
+
+TEST_F(Status, ASettingOfZeroFollowsItsNeighbourAndAWildOneTakesItsDefault) {
+    Configure({.coins1P = 3,
+               .credits2P = 5,
+               .difficulty = 0,
+               .roundTime = 255,
+               .playerWinsAgainstCom = 4,
+               .playerWinsAgainstPlayer = 9});
+    EXPECT_EQ(CGameStatus::GetCoinSetting(1).coins, 3);
+    EXPECT_EQ(CGameStatus::GetCoinSetting(1).credits, 5);
+    EXPECT_EQ(CGameStatus::GetComWinsAgainstPlayer(), 4);
+    EXPECT_EQ(CGameStatus::GetDifficulty(), 3);
+    EXPECT_EQ(CGameStatus::GetRoundTime(), 60);
+    EXPECT_EQ(CGameStatus::GetPlayerWinsAgainstPlayer(), 2);
+}
+
+TEST_F(Status, NoStoryMeetsAnyoneTwiceAndEveryOneEndsAtTheBoss) {
+    Configure({.firstHiddenUnveiled = 1, .secondHiddenUnveiled = 1});
+    ASSERT_EQ(CGameStatus::GetCharaPool().Count(), 16);
+    for (const int chara : CGameStatus::GetCharaPool().Charas()) {
+        for (int seed = 0; seed < 20; ++seed) {
+            SeedRand(seed);
+            CGameStatus::SetStoryMode(0, chara, /*keepPlan=*/false);
+            CGameStatus::SetupCourse(0, chara, 0);
+            for (const auto& opponents : {first.enemy, first.courseEnemy}) {
+                std::set<int> met(opponents.begin(), opponents.end());
+                met.insert(chara);
+                EXPECT_EQ(met.size(), kStoryStages + 1u) << chara;
+            }
+            EXPECT_EQ(first.enemy.back(), 14);
+            EXPECT_EQ(first.enemy[story_stage::kHidden], chara == 15 ? 22 : 15);
+            EXPECT_NE(first.background[0], GetStoryRoute(chara).rivalBackground);
+            EXPECT_EQ(std::set(first.courseBg.begin(), first.courseBg.end()).size(), size_t{kStoryStages});
+        }
+    }
+}
+
+TEST_F(Status, AMatchIsScoredByItsRoundsAndItsMarginAndADrawHasNoMargin) {
+    CGameStatus::SetPlayMode(PlayMode::Player1);
+    CGameStatus::AddScore(0, 7);
+    CGameStatus::AddScore(1, 7);
+    first.roundsWon = 2;
+    first.roundValue = {40'400, 200};
+    first.roundMultiplier = {5, 1};
+    first.roundBonus[0] = {1, 1, 0, 0};
+    GetRoundRecord(0).winsNeeded = GetRoundState().roundsPlayed = 2;
+    GetRoundState().winner = 0;
+    CGameStatus::CalcScore(0, /*noAdd=*/false);
+    EXPECT_EQ(first.score, 7u + 202'000 + 200 + 150'000 + 200'000);
+    EXPECT_EQ(second.score, 0u);
+
+    GetRoundState().winner = kNoWinner;
+    CGameStatus::CalcScore(0, /*noAdd=*/true);
+    EXPECT_EQ(first.bonusCount, 0);
+    for (int i = 0; i < 3; ++i)
+        CGameStatus::AddScore(0, INT32_MAX);
+    EXPECT_EQ(first.score, UINT32_MAX);
+    CGameStatus::RestoreScore(0);
+    EXPECT_EQ(first.score, 552'207u);
+}
+
+TEST_F(Status, AnEqualScoreGoesAboveAndAnEqualTimeBelowAndBothAreStored) {
+    EXPECT_EQ(CGameStatus::EntryScoreRanking(100'000, 3), 4);
+    EXPECT_EQ(CGameStatus::EntryTimeRanking(1200 * 60, 3), 2);
+    EXPECT_EQ(CGameStatus::EntryWinsRanking(0, 3), kNoPlace);
+    CGameStatus::SetTimeRankName(ToInitials("NEW"), 2);
+    CGameStatus::LoadRankings();
+    EXPECT_EQ(Row(RankingKind::HighScore, 4).chara, 3);
+    EXPECT_EQ(Row(RankingKind::HighScore, 5).place, 4);
+    EXPECT_EQ(Row(RankingKind::TimeAttack, 2).initials, ToInitials("NEW"));
+}
+
+TEST_F(Status, UnsoundRankingRecordsAreSkippedOrTamed) {
+    GetNVMem().WriteHighScore({900'000, 200, {}}, 0);
+    GetNVMem().WriteHighScore({800'000, 2, {255, 1, 2}}, 1);
+    CGameStatus::LoadRankings();
+    EXPECT_EQ(Row(RankingKind::HighScore, 0).initials, (Initials{kEndMark, 1, 2}));
+}
+
+TEST_F(Status, InitialsAreSpeltWithTheStickAndARudeNameIsReplaced) {
+    first.score = 600'000;
+    ASSERT_EQ(GetNameEntry().Start(0), 0);
+    for (const char* press : {"1p.down", "1p.a", "1p.down", "1p.a", "1p.up", "1p.up", "1p.a", "1p.a"})
+        rig.Press(press);
+    EXPECT_EQ(Row(RankingKind::HighScore, 0).initials, ToInitials("BCA"));
+    EXPECT_TRUE(rig.Until("naming1", "0", 300));
+
+    GetNameEntry().Start(0);
+    for (int step = 'A'; step < 'K'; ++step)
+        rig.Press("1p.down");
+    for (int slot = 0; slot < 4; ++slot)
+        rig.Press("1p.a");
+    EXPECT_EQ(Row(RankingKind::HighScore, 0).initials, GetDefaultInitials(0));
+}
+
+TEST_F(Status, AnOpenNameEntryFollowsItsRowWhenTheOtherPlayerPushesItDown) {
+    first = {.chara = 1, .straightWins = 1, .score = 450'000};
+    second = {.chara = 2, .straightWins = 1, .score = 600'000};
+    GetNameEntry().Start(0);
+    GetNameEntry().Start(1);
+    rig.Press("2p.start");
+    EXPECT_TRUE(rig.Until("naming1", "0", 3100));
+    EXPECT_EQ(Row(RankingKind::HighScore, 0).initials, GetDefaultInitials(2));
+    EXPECT_EQ(Row(RankingKind::HighScore, 2).initials, GetDefaultInitials(1));
+    EXPECT_EQ(Row(RankingKind::StraightWins, 9).initials, GetDefaultInitials(2));
+}
+
+TEST_F(Status, TheCreditLineShowsACoinToAPlayerWhoIsPlayingOnlyForAWhile) {
+    GetBios().SetCoinSetting(0, {3, 1});
+    EXPECT_EQ(ChooseCreditLine(0, PlayMode::Attract), CreditLine::InsertCoin);
+    rig.Press("1p.coin");
+    EXPECT_EQ(ChooseCreditLine(0, PlayMode::Player1), CreditLine::Credits);
+    EXPECT_FALSE(StartWithCredit(0));
+    rig.Wait(360);
+    EXPECT_EQ(ChooseCreditLine(0, PlayMode::Player1), CreditLine::Hidden);
+    EXPECT_EQ(ChooseCreditLine(0, PlayMode::Player2), CreditLine::MoreCoins);
+    rig.Wait(121);
+    EXPECT_EQ(ChooseCreditLine(0, PlayMode::Player2), CreditLine::Credits);
+}
+
+}  // namespace
