@@ -39,5 +39,11 @@ inline constexpr float kStageWidth = 2032.0f;
 inline constexpr float kStageHeight = 1524.0f;
 inline constexpr float kStageCentreX = kStageWidth / 2;
 
+// Where a side stands when a match begins.
+constexpr float GetStartMarkX(int side) {
+    constexpr float kFromCentre = 180.0f;
+    return side == 0 ? kStageCentreX - kFromCentre : kStageCentreX + kFromCentre;
+}
+
 inline constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 inline constexpr std::uint32_t kClearWhite = 0x00FFFFFF;

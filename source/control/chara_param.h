@@ -28,3 +28,4 @@ int GetCharaParam(int chara, CharaParam column);
 int GetCharaTableValue(int index, int offset);
 // 0 or 1 for the two camps, 2 for the boss, -1 for a number that is no character.
 int GetCharaGroup(int chara);
+inline constexpr int kColdCharaGroup = 1;

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kBaseLife = 24000;
-constexpr float kStartMarkDistance = 180;  // from the middle of the stage
 
 constexpr float kMarkerTopY = 96;
 constexpr float kMarkerBottomY = 400;
@@ -27,7 +26,7 @@ std::array<CFighter, kSideCount> fighters;
 void PlaceOnMark(CFighter& fighter) {
     CTcb& body = *fighter.body;
     body.SetFacingLeft(fighter.side == 1);
-    body.SetPos(kStageCentreX - body.Forward(kStartMarkDistance), 0);
+    body.SetPos(GetStartMarkX(fighter.side), 0);
 }
 
 // The newcomer introduces itself: a challenger, the player on the first stage, each new opponent after that.

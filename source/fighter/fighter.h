@@ -23,6 +23,9 @@
 #include "fighter/states/state_slot.h"
 
 struct JudgeBox;
+struct MoveChoice;
+enum class FixedCommand : bool;
+enum class SelectMode : bool;
 enum class GuardClass : std::uint8_t;
 
 class CFighter {
@@ -154,6 +157,11 @@ public:
     // True when it requested a special move.
     bool SelectMove();
     void ApplyChainRoute();
+    void AdvanceChainRoute();
+    // The current attack has been hit or guarded.
+    bool HasAttackContact() const;
+    // Of the current attack; null outside attacks.
+    const CancelRow* GetCancelRow() const;
 
     // ---- The body ----
     // The act reaches the body in ApplyPendingAct.
@@ -275,6 +283,32 @@ private:
     void PrepareActionMotion();
     void StartActionState();
     void OnActionStart(Action action);
+
+    // Move selection (fighter/moves). Those that answer a bool say whether they requested an action.
+    bool SelectDuringRoundCall();
+    bool SelectFromCommands();
+    bool TryFixedCommand(FixedCommand which);
+    bool TryTalisCounter();
+    bool TryTalisDash();
+    bool TryTalisDashWhenBusy();
+    bool TryAttackCancel();
+    bool TryJumpCancel();
+    bool TryChainAttack();
+    void SelectBasicMove(MoveChoice& choice, SelectMode selectMode);
+    void SelectCommonAttack(MoveChoice& choice);
+    void SelectCancelAttack(const CancelRow& cancels, MoveChoice& choice);
+    void SelectCancelJump(const CancelRow& cancels, MoveChoice& choice, SelectMode selectMode);
+    std::optional<Action> SelectKeyJump();
+    std::optional<Action> FindChainAttack(int attackId) const;
+    std::optional<BasicAction> GetTalisDashBasic() const;
+    // False when the move cannot be paid for.
+    bool PrepareChosenMove(Action action);
+    void OnTalisAction();
+    // The cancel row, once the attack has connected.
+    const CancelRow* GetOpenCancels() const;
+    bool IsSuperOverSpecial(Action next) const;
+    BasicAction MirrorBasicId(BasicAction action) const;
+    BasicAction MirrorBasicIdResetPad(BasicAction action) const;
 };
 
 // Side 0 or 1.

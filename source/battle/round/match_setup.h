@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 struct MatchSide {
@@ -26,6 +27,9 @@ void InitMatchSetup(MatchSetup& setup);
 
 // Fills the set-up from the game status, or at random for a demonstration.
 void SetupMatch(MatchSetup& setup, bool demo);
+
+// The side of a player who plays alone; none in versus and attract play.
+std::optional<int> GetSinglePlayerSide();
 
 int RandomStage();
 int RandomCharacter();

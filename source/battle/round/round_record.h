@@ -50,6 +50,10 @@ void ResetRoundResult(RoundRecord& record);
 void SetWinsNeeded(RoundRecord& record, int wins);
 void PushRoundResult(RoundRecord& record, RoundResultKind kind, bool perfect, bool chipped);
 
+inline bool IsAtMatchPoint(const RoundRecord& record) {
+    return record.wins + 1 >= record.winsNeeded;
+}
+
 // The bar drains towards its target, but not while a combo is still adding to the loss.
 void UpdateLifeBarCatchUp(RoundRecord& record, bool frozen);
 void SetLifeBarValue(RoundRecord& record, int value, bool snap, bool restartDelay);

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr Vec2 kScreenCentre{320.0f, 240.0f};
-constexpr int kColdCharaGroup = 1;
 
 // One move of the hoverer sends its drifting effects backwards.
 constexpr int kHovererRecoilAct = 637;

@@ -89,3 +89,6 @@ void InitCharaHookRecords();
 // The two hooks that every character has. They answer -1 when they took over, else the context's argument.
 int HookResolveMoveSeq(const SpawnContext& ctx, int chara);
 int HookStartPairSeq(const SpawnContext& ctx, int chara);
+
+// Moves the fighter to its own projectile of that group, if that is in view, and ends the projectile.
+void WarpToOwnProjectile(const SpawnContext& ctx, int group);

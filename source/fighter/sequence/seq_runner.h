@@ -31,4 +31,5 @@ struct SeqRunner {
     CTcb* thirdObject = nullptr;
     const SeqStep* steps = nullptr;
     const PairSeqStep* pairSteps = nullptr;
+    int stepCount = 0;  // from the program's first step to the end of the table
 };

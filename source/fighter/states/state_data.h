@@ -1,7 +1,7 @@
 // What the action states and sequence programs remember from one frame to the next.
 #pragma once
 
-#include <cstdint>
+#include "control/check_code.h"
 
 class CTcb;
 
@@ -29,8 +29,8 @@ struct DashScratch {
 
 // A button held at a held key to reach the stronger form of an attack.
 struct ChargeState {
-    int position = 0;        // in the character's row of the charge table
-    uint8_t button = 0;      // the check code that says "still held"
+    int position = 0;  // in the character's row of the charge table
+    CheckCode button = CheckCode::AHeld;
     bool firstHeld = false;  // true until the first frame of holding; gates some projectiles
     bool inAir = false;      // sequence programs only
     CTcb* effect = nullptr;
@@ -38,11 +38,10 @@ struct ChargeState {
 
 // A button tapped at a held key to make a move go on.
 struct MashState {
-    static constexpr int kEitherButton = -1;
     static constexpr int kNoCheckpoint = -1;
 
     int presses = 0;
-    int button = kEitherButton;  // a "pressed" check code, or A and B alike
+    CheckCode button = CheckCode::AOrBPressed;
     int pressesNeeded = 0;
     int repeats = 0;
     int repeatsAllowed = 0;  // below 1: no limit
@@ -59,7 +58,6 @@ struct StateData {
     int hoverSign = 1;
     int savedAy = 0;        // thousandths; an air dash puts it back when it ends
     int blowDirection = 0;  // sector 0-7 that a launched fighter turns to
-    bool flatKnockDown = false;
     int markValue = 0;      // stored by the sequence steps that mark a fighter
     int stanceRequest = 0;  // for the stance-change hook; negative asks for the next stance
     int auraLevel = 0;      // power level - 1 when the aura hook was armed
