@@ -208,7 +208,7 @@ CTcb* SpawnKeyChild(CFighter& fighter, ChildBinding binding, int act, ChildBank 
 
     const CTcb& body = *fighter.body;
     const bool recovering = IsActInRange(body.act, BodyAct::kAirRecovery, BodyAct::kAirRecoveryBack);
-    if (recovering && bank == ChildBank::Effects && act == EffectAct::kDashWake) {
+    if (recovering && bank == ChildBank::Effects && act == EffectAct::kAirRecoveryFlash) {
         child->flags.Set(TcbFlag::FollowOwner);
         CopyObjectPlacement(*child, body, body.childOffsetX, body.childOffsetY);
     } else if (body.flags.Test(TcbFlag::SpawnPending)) {

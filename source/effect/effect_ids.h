@@ -24,6 +24,7 @@ inline constexpr int kHeavyImpact = 16;   // for the slam of a throw
 inline constexpr int kGroundCrash = 17;   // dust and a shock ring, for a body or weapon that hits the floor
 inline constexpr int kGuardCounter = 18;  // a pale blue seal, for counters and catches
 inline constexpr int kAwakening = 19;     // a tinted seal on the floor, for intros and win poses
+inline constexpr int kGroupFlash = 20;    // fills the screen with rays; only for keys of objects that are no body
 inline constexpr int kFirstJudged = 37;   // these three stay projectile objects
 inline constexpr int kLastJudged = 39;
 inline constexpr int kThrowMark = 40;  // shown while a throw can be escaped
@@ -65,7 +66,7 @@ inline constexpr int kFlames = 11;       // follow the owner for 20 frames
 inline constexpr int kFrost = 12;        // a burst of ice shards
 inline constexpr int kArcs = 13;         // crackle round the owner for 20 frames
 inline constexpr int kTalismans = 14;    // paper charms that flutter down
-inline constexpr int kGears = 15;        // small brass parts that bounce, for knock-outs
+inline constexpr int kGears = 15;        // small brass parts that fly off, for knock-outs
 }  // namespace CommonParticle
 
 // Acts of the effect bank that code plays by number.
@@ -86,7 +87,7 @@ inline constexpr int kGuardRipple = 36;
 inline constexpr int kThrowMark = 58;
 inline constexpr int kThrowMarkGlow = 59;
 inline constexpr int kEscapePuff = 62;
-inline constexpr int kDashWake = 63;
+inline constexpr int kAirRecoveryFlash = 63;
 inline constexpr int kScreenTint = 64;
 inline constexpr int kEscapeRing = 67;
 inline constexpr int kEscapeShard = 68;
@@ -101,6 +102,8 @@ inline constexpr int kMote = 134;
 inline constexpr int kBurstCore = 135;
 inline constexpr int kColdFlare = 137;
 inline constexpr int kColdHalo = 139;
+inline constexpr int kWarmFinishFlash = 224;
+inline constexpr int kColdFinishFlash = 240;
 inline constexpr int kThrustCore = 256;
 inline constexpr int kThrustRing = 257;
 inline constexpr int kThrustGlow = 258;

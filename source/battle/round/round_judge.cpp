@@ -8,6 +8,7 @@
 #include "battle/objects/battle_objects.h"
 #include "battle/round/round_phases.h"
 #include "control/chara_param.h"
+#include "effect/effect_ids.h"
 #include "fighter/fighter.h"
 #include "mode/status/game_status.h"
 
@@ -22,9 +23,6 @@ constexpr int kSlowMotionFrames = 40;
 constexpr int kRoundLostVoice = 5;
 constexpr int kMatchLostVoice = 11;
 constexpr int kMatchLostToSuperVoice = 12;
-
-constexpr int kWarmFinishAct = 224;
-constexpr int kColdFinishAct = 240;
 
 // Rounds are judged by the bars as the players see them, not by the life behind them.
 int GetLifeBar(int side) {
@@ -133,8 +131,9 @@ void JudgeWin(RoundState& state) {
 void ShowStrongFinish(const CFighter& winner) {
     CTcb* burst = CreateTcb(winner.body, TcbGroup::kEffects, TcbKind::Effect, nullptr, false);
     if (!burst) return;
-    burst->RequestAct(GetCharaGroup(winner.character) == kColdCharaGroup ? kColdFinishAct : kWarmFinishAct,
-                      ActStart::Now);
+    burst->RequestAct(
+        GetCharaGroup(winner.character) == kColdCharaGroup ? EffectAct::kColdFinishFlash : EffectAct::kWarmFinishFlash,
+        ActStart::Now);
     burst->flags.Clear(TcbFlag::Inactive, TcbFlag::FollowOwner, TcbFlag::ClampToStage, TcbFlag::FollowOwnerRaw);
     burst->flags.Set(TcbFlag::ActRequested, TcbFlag::PassesGround, TcbFlag::BlendMotionXY, TcbFlag::FixedStep);
     burst->drawFlags.Set(DrawFlag::ScreenSpace, DrawFlag::IgnoreZoom, DrawFlag::NotMirrored);

@@ -5,6 +5,7 @@ namespace assets {
 JobList AllJobs() {
     JobList jobs;
     AddScreenJobs(jobs);
+    AddEffectJob(jobs);
     AddFontJob(jobs);
     return jobs;
 }

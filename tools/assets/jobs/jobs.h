@@ -5,6 +5,7 @@
 
 namespace assets {
 
+void AddEffectJob(JobList& jobs);
 void AddFontJob(JobList& jobs);
 void AddScreenJobs(JobList& jobs);
 
