@@ -58,10 +58,11 @@ void InstallFiles() {
 class ActDrawing : public testing::Test {
 protected:
     ActDrawing() {
+        host::SimHost::Current().echoLog = false;
         InstallFiles();
         GetGraphics().Create({});
         GetGraphics().Init();
-        LoadBankSync(kBankEffect);
+        ResetAllBanks();
         SetScreenBrightness(kFullBrightness);
         CActMgr::Create();
         CActMgr::Setup();
