@@ -59,11 +59,21 @@ Chain Reach(Vec root, Vec target, float upper, float lower, float side) {
     return {joint, end, upperAim + kHanging, AngleOf(end - joint) + kHanging};
 }
 
+// A planted leg that trails the hips points its knee at the viewer, and so looks shorter and straighter.
+float Foreshortening(Vec root, Vec ankle, Foot foot, float length) {
+    const float trailing = std::clamp((root.x - ankle.x) / 50, 0.0F, 1.0F) * std::clamp(1 - foot.y / 20, 0.0F, 1.0F);
+    const float slack = std::clamp(1 - Length(ankle - root) / length, 0.0F, 0.2F);
+    return foot.y < 0 ? 1 : 1 - slack * trailing * 0.72F;
+}
+
 LegBones SolveLeg(const Placement& pelvis, float socket, Foot foot, const Build& build) {
     const Vec root = pelvis({socket, 0});
-    const Vec ankle{foot.x * build.legs, foot.y * build.legs + kAnkleHeight * build.legGirth};
-    const Chain chain = Reach(root, ankle, kThigh * build.legs, kShin * build.legs, 1);
-    const Vec stretch{build.legGirth, build.legs};
+    const float onToes = foot.tilt < 0 && foot.y >= 0 ? -Turned({kToe.x, -kAnkleHeight}, foot.tilt).y : kAnkleHeight;
+    const Vec ankle{foot.x * build.legs, std::max(foot.y * build.legs + kAnkleHeight * build.legGirth,
+                                                  foot.y < 0 ? -1e6F : onToes * build.legGirth)};
+    const float length = build.legs * Foreshortening(root, ankle, foot, (kThigh + kShin) * build.legs);
+    const Chain chain = Reach(root, ankle, kThigh * length, kShin * length, 1);
+    const Vec stretch{build.legGirth, length};
     LegBones leg;
     leg.tasset = {root, pelvis.angle + Wrapped(chain.upperAngle - pelvis.angle) * kTassetFollow, stretch};
     leg.thigh = {root, chain.upperAngle, stretch};
@@ -90,16 +100,22 @@ ArmBones SolveArm(const Placement& chest, Vec shoulder, Vec wrist, const Build& 
     return arm;
 }
 
-void Wield(ArmBones& arm, float angle, float length) {
-    arm.weapon = {arm.hand(kPalm), angle};
+// A fighter on its feet rests a long weapon's tip on the floor rather than through it.
+void Wield(ArmBones& arm, float angle, float length, bool grounded) {
+    const Vec grip = arm.hand(kPalm);
+    if (grounded && length > 0 && grip.y + Heading(angle).y * length < 0) {
+        const float dip = std::asin(std::clamp(grip.y / length, 0.0F, 1.0F)) / kRadiansPerDegree;
+        angle = Heading(angle).x >= 0 ? -dip : dip - 180;
+    }
+    arm.weapon = {grip, angle};
     arm.tip = length > 0 ? arm.weapon({length, 0}) : arm.hand(kKnuckles);
 }
 
-void SolveArms(Skeleton& bones, const Trunk& trunk, const Build& build) {
+void SolveArms(Skeleton& bones, const Trunk& trunk, const Build& build, bool grounded) {
     const Vec swing{trunk.twist * kShoulderSwing, 0};
     const Vec mainShoulder = bones.chest(kMainShoulder + swing);
     bones.main = SolveArm(bones.chest, mainShoulder, WristOf(mainShoulder, trunk.main, build), build);
-    Wield(bones.main, trunk.weapon, build.weaponLength);
+    Wield(bones.main, trunk.weapon, build.weaponLength, grounded);
 
     const Vec offShoulder = bones.chest(kOffShoulder - swing * 0.8F);
     Vec offWrist = WristOf(offShoulder, trunk.off, build);
@@ -108,7 +124,7 @@ void SolveArms(Skeleton& bones, const Trunk& trunk, const Build& build) {
         offWrist = Mix(offWrist, grip + Unit(grip - offShoulder) * kPalm.y, trunk.bothHands);
     }
     bones.off = SolveArm(bones.chest, offShoulder, offWrist, build);
-    Wield(bones.off, trunk.offWeapon, build.offWeaponLength);
+    Wield(bones.off, trunk.offWeapon, build.offWeaponLength, grounded);
 }
 
 void Spin(Skeleton& bones, float degrees) {
@@ -150,6 +166,10 @@ Pose Blend(const Pose& from, const Pose& to, float t) {
             Mix(from.wind, to.wind, t),   Mix(from.flutter, to.flutter, t), t < 0.5F ? from.guise : to.guise};
 }
 
+bool IsPlanted(const Pose& pose) {
+    return pose.spin == 0 && std::min(pose.legs.back.y, pose.legs.front.y) < 1;
+}
+
 Skeleton Solve(const Pose& pose, const Build& build) {
     const Trunk& trunk = pose.trunk;
     const Vec torso{build.girth, build.torso};
@@ -161,7 +181,7 @@ Skeleton Solve(const Pose& pose, const Build& build) {
     bones.face = bones.head(kFace);
     bones.back = SolveLeg(bones.pelvis, -kHipSocket, pose.legs.back, build);
     bones.front = SolveLeg(bones.pelvis, kHipSocket, pose.legs.front, build);
-    SolveArms(bones, trunk, build);
+    SolveArms(bones, trunk, build, IsPlanted(pose));
     Spin(bones, pose.spin);
     return bones;
 }

@@ -94,6 +94,9 @@ Legs Blend(const Legs& from, const Legs& to, float t);
 Trunk Blend(const Trunk& from, const Trunk& to, float t);
 Pose Blend(const Pose& from, const Pose& to, float t);
 
+// Whether the pose stands on the floor.
+bool IsPlanted(const Pose& pose);
+
 Skeleton Solve(const Pose& pose, const Build& build);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 namespace assets {
 
 void AddEffectJob(JobList& jobs);
+void AddFighterJobs(JobList& jobs);
 void AddFontJob(JobList& jobs);
 void AddScreenJobs(JobList& jobs);
 

@@ -1,0 +1,18 @@
+// Holds: the fighter seizes its opponent and works it over, as a two-fighter program.
+#pragma once
+
+#include "content/fighters/kit/common_clips.h"
+
+namespace content {
+
+struct HoldBlow {
+    Stroke stroke;
+    int damage = 10;
+    Held result = Held::Struck;  // a victim about to be dashed down is hoisted first
+    int windUp = 8;
+};
+
+// Answers the program's number: a throw starts it as reaction 34 + n, and a binding box has type 80 + n.
+int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std::optional<int> program = {});
+
+}  // namespace content
