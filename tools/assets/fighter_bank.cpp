@@ -57,7 +57,8 @@ ActPile FighterBank::FigurePile(const Frame& frame) {
     const auto [entry, isNew] = figures_.try_emplace({*frame.pose, smear});
     if (isNew) {
         const Build& build = design_->body.build;
-        entry->second = AddCell(ToIndexed(PaintShapes(SmearShapes(smear, *frame.pose, build) + Dress(*look_, build, *frame.pose))));
+        entry->second =
+            AddCell(ToIndexed(PaintShapes(SmearShapes(smear, *frame.pose, build) + Dress(*look_, build, *frame.pose))));
     }
     const Cell& cell = entry->second;
     return {.flags = {PileFlag::Present, PileFlag::LinearFilter},
@@ -71,9 +72,11 @@ ActPile FighterBank::SpritePile(const Sprite& sprite) {
     const bool isHalo = sprite.glyph == Glyph::Halo;
     const bool isProp = sprite.glyph == Glyph::Prop;
     const float detail = isHalo || isProp ? 1 : kGlyphDetail;
-    const auto [entry, isNew] = glyphs_.try_emplace({sprite.glyph, isHalo || sprite.glyph == Glyph::Seal ? 0 : sprite.phase});
+    const auto [entry, isNew] =
+        glyphs_.try_emplace({sprite.glyph, isHalo || sprite.glyph == Glyph::Seal ? 0 : sprite.phase});
     if (isNew) {
-        const Shapes shapes = isProp ? look_->props.at(static_cast<std::size_t>(sprite.phase)) : GlyphShapes(sprite.glyph, sprite.phase);
+        const Shapes shapes =
+            isProp ? look_->props.at(static_cast<std::size_t>(sprite.phase)) : GlyphShapes(sprite.glyph, sprite.phase);
         entry->second = AddCell(isHalo ? HaloSprite(kHaloRadius) : ToIndexed(PaintShapes(shapes, detail)));
     }
     const Cell& cell = entry->second;
@@ -109,9 +112,10 @@ void FighterBank::AddBoxes(ActKey& key, const Frame& frame) {
     const Build& build = design_->body.build;
     std::size_t slot = 0;
     for (const Box& box : BodyBoxes(frame, build))
-        key.jdgs.at(slot++) = tables_.AddJdg(Over({true, static_cast<std::uint8_t>(box.type)}, box.area));
+        key.jdgs.at(slot++) = tables_.AddJdg(Over({true, box.type}, box.area));
     if (frame.hit) {
-        key.jdgs.at(slot++) = tables_.AddJdg(Over(AttackBox(*frame.hit, frame.hit->type.value()), HitArea(frame, build)));
+        key.jdgs.at(slot++) =
+            tables_.AddJdg(Over(AttackBox(*frame.hit, frame.hit->type.value()), HitArea(frame, build)));
         key.flags |= GuardFlags(frame.hit->guard);
     }
     if (frame.pose && frame.throwable) {
@@ -126,7 +130,9 @@ void FighterBank::AddAct(int act, const Clip& clip) {
         ActKey key = frame.key;
         key.duration = static_cast<std::int16_t>(frame.ticks);
         if (clip.loops && &frame == &clip.frames.back()) {
-            key.endCode = clip.loopStart == 0 ? kEndCodeLoop : EndCodeJumpBack(static_cast<int>(clip.frames.size()) - 1 - clip.loopStart);
+            key.endCode = clip.loopStart == 0
+                              ? kEndCodeLoop
+                              : EndCodeJumpBack(static_cast<int>(clip.frames.size()) - 1 - clip.loopStart);
         }
         AddPiles(key, frame);
         AddBoxes(key, frame);

@@ -164,12 +164,13 @@ BoxAttr AttributesOf(const Hit& hit) {
 }
 
 BoxType NormalBoxType(const Hit& hit) {
-    return BoxType::FirstCharaAttack + (static_cast<int>(hit.impact) + (hit.element == Element::Blade ? kImpactCount : 0));
+    return BoxType::FirstCharaAttack +
+           (static_cast<int>(hit.impact) + (hit.element == Element::Blade ? kImpactCount : 0));
 }
 
 ActJdg AttackBox(const Hit& hit, BoxType type) {
     return {.active = true,
-            .boxType = static_cast<std::uint8_t>(type),
+            .boxType = type,
             .damage = static_cast<std::uint8_t>(hit.damage),
             .sparkKind = static_cast<std::uint8_t>(SparkOf(hit)),
             .statusKind = StatusKindOf(hit.element),

@@ -28,7 +28,7 @@ int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std
             .program = static_cast<std::uint8_t>(number),
             .victim = {static_cast<std::int16_t>(victim)},
             .attacker = {static_cast<std::int16_t>(design.AddClip(std::move(clip))), PairEnd::ActEnd},
-            .flags = {.followAttacker = true},
+            .flags = {.followAttacker = true, .keepMotion = true},
         });
     };
 
@@ -48,7 +48,7 @@ int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std
     last.victim.followUp = PairFollowUp::ForcedLaunch;
     last.attacker.end = PairEnd::None;
     last.attacker.followUp = PairFollowUp::ThenNeutral;
-    last.flags = {.last = true};
+    last.flags = {.last = true, .followAttacker = true, .keepMotion = true};
     return number;
 }
 

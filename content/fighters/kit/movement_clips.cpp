@@ -58,8 +58,10 @@ Clip Walk(const Body& body, float speed) {
         } else {
             const float swing = Wave(t + 0.25F);
             pose.legs.hip.y += 3 - Wave(t) * 4;
-            pose.legs.front = {body.legs.front.x * 0.8F + Wave(t) * kStride, std::max(swing, 0.0F) * kLift, swing > 0 ? swing * 8 : 0};
-            pose.legs.back = {body.legs.back.x * 0.8F - Wave(t) * kStride, std::max(-swing, 0.0F) * kLift, swing < 0 ? swing * 22 : 0};
+            pose.legs.front = {body.legs.front.x * 0.8F + Wave(t) * kStride, std::max(swing, 0.0F) * kLift,
+                               swing > 0 ? swing * 8 : 0};
+            pose.legs.back = {body.legs.back.x * 0.8F - Wave(t) * kStride, std::max(-swing, 0.0F) * kLift,
+                              swing < 0 ? swing * 22 : 0};
         }
         clip.Add({body.gait == Gait::Heavy ? 4 : 3, pose});
     }
@@ -111,8 +113,11 @@ void AddGroundClips(ClipTable& table, const Body& body) {
     table[kRun] = Run(body);
     table[kRunStop] = {Frame(5, braking).Playing(Sfx::Skid).Effect(EffectId::kBrakeDust, {50, 0}),
                        {3, Blend(braking, stance, 0.6F)}};
-    table[kBackStep] = {Frame(2, half).Invincible(), Frame(5, hop).Moving({-16, 0}, {0.6F, 0}).Invincible(), {7, hop},
-                        Frame(4, half).Stopping().Effect(EffectId::kStepDust), {3, Blend(stance, crouch, 0.2F)}};
+    table[kBackStep] = {Frame(2, half).Invincible(),
+                        Frame(5, hop).Moving({-16, 0}, {0.6F, 0}).Invincible(),
+                        {7, hop},
+                        Frame(4, half).Stopping().Effect(EffectId::kStepDust),
+                        {3, Blend(stance, crouch, 0.2F)}};
     table[kLandingSkid] = {{5, braking}, Frame(3, half).Stopping()};
     table[kDashSlide] = {Frame(6, braking).Playing(Sfx::Skid).Effect(EffectId::kBrakeDust, {50, 0}), {4, half}};
 }
@@ -152,16 +157,20 @@ void AddJumpClips(ClipTable& table, const Design& design) {
         const float sign = kJumpSigns[direction];
         table[kJump + direction] = leap({forward * sign, takeOffSpeed(1)});
         table[kHighJump + direction] = leap({forward * sign, takeOffSpeed(kHighJumpHeight)});
-        table[kDoubleJump + direction] = {
-            Frame(3, top).Moving({forward * sign * 0.9F, takeOffSpeed(kDoubleJumpHeight)}).Effect(EffectId::kStepDust, {0, 40}),
-            Frame(1, rising).With(KeyFlag::HoldUntilReleased), {6, rising}, {4, Blend(rising, top, 0.7F)}};
+        table[kDoubleJump + direction] = {Frame(3, top)
+                                              .Moving({forward * sign * 0.9F, takeOffSpeed(kDoubleJumpHeight)})
+                                              .Effect(EffectId::kStepDust, {0, 40}),
+                                          Frame(1, rising).With(KeyFlag::HoldUntilReleased),
+                                          {6, rising},
+                                          {4, Blend(rising, top, 0.7F)}};
         const bool tumbles = sign != 0 && body.gait == Gait::Nimble;
         table[kJumpApex + direction] = tumbles ? Somersault(sign, 3) : Clip{{7, top}};
         table[kJumpApex + direction].Add({4, Blend(top, falling, 0.5F)});
         table[kFall + direction] = drop;
     }
     table[kAirTurn] = {{4, top}};
-    table[kAirDashForward] = {Frame(14, Blown({legs::kFlying, trunk::kRun}, {-1.8F, 0.5F})).Moving({14, 0}, {-0.4F, 0})};
+    table[kAirDashForward] = {
+        Frame(14, Blown({legs::kFlying, trunk::kRun}, {-1.8F, 0.5F})).Moving({14, 0}, {-0.4F, 0})};
     table[kAirDashBack] = {Frame(12, top).Moving({-12, 0}, {0.4F, 0})};
     table[kWallKick] = {{5, top}};
     table[kWallJump] = leap({forward * 1.3F, takeOffSpeed(kDoubleJumpHeight)});
@@ -202,11 +211,12 @@ Clip TalisDash(int direction) {
     const float angle = 90 - 45 * static_cast<float>(direction);
     const Vec velocity = Heading(angle) * kDashSpeed + Vec{0, direction == 2 ? kLiftOff : 0};
     const Pose flight = Blown({legs::kFlying, trunk::kRun, angle * 0.62F - 14}, Heading(angle) * -2 + Vec{0, 0.5F});
-    Clip clip{Frame(3, flight).Moving(velocity).Playing(Sfx::Dash), {3, Blown(flight, flight.wind, 0.5F)},
+    Clip clip{Frame(3, flight).Moving(velocity).Playing(Sfx::Dash),
+              {3, Blown(flight, flight.wind, 0.5F)},
               Frame(3, flight).With(KeyFlag::DashWindow)};
     ActKey& first = clip.frames.front().key;
     first.spawnType = SpawnType::EffectChild;
-    first.childAct = EffectAct::kDashRing;
+    first.childAct = EffectAct::kSwingArc;
     first.childOffsetY = 150;
     for (Frame& frame : clip.frames)
         frame.Weightless().Boxed(BoxType::Absorb, {-70, 50, 170, 200});

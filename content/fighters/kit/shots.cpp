@@ -14,8 +14,8 @@ bool Stands(Glyph glyph) {
 Area AreaOf(const Shot& shot) {
     const int width = static_cast<int>(shot.size.x);
     const int height = static_cast<int>(shot.size.y);
-    return shot.hit.area.value_or(
-        Area{shot.look.glyph == Glyph::Beam ? 0 : -width / 2, Stands(shot.look.glyph) ? 0 : -height / 2, width, height});
+    return shot.hit.area.value_or(Area{shot.look.glyph == Glyph::Beam ? 0 : -width / 2,
+                                       Stands(shot.look.glyph) ? 0 : -height / 2, width, height});
 }
 
 // `growth` 1 is full size.
@@ -46,7 +46,7 @@ Clip Warning(const Shot& shot) {
     return clip;
 }
 
-void Arm(Frame& frame, const Shot& shot) {
+void AddBoxes(Frame& frame, const Shot& shot) {
     frame.boxes = shot.boxes;
     if (shot.hit.damage == 0) return;
     frame.Hitting(shot.hit).With({KeyFlag::NotCatchable, KeyFlag::OneHitPerAct});
@@ -58,7 +58,8 @@ void Arm(Frame& frame, const Shot& shot) {
 BulletData RecordOf(const Shot& shot, int flyingAct, int burstAct) {
     BulletData record = shot.record;
     const BoxAttr attr = AttributesOf(shot.hit);
-    record.attackBytes = {static_cast<std::uint8_t>(attr.kind), attr.hitLevel, attr.blow, attr.punishBlow, attr.hitSound};
+    record.attackBytes = {static_cast<std::uint8_t>(attr.kind), attr.hitLevel, attr.blow, attr.punishBlow,
+                          attr.hitSound};
     record.acts.flying = flyingAct;
     record.life = std::max(record.life, shot.hits);
     record.flagsA.Assign(BulletFlagA::EndsWithAct, shot.lifetime > 0);
@@ -84,7 +85,7 @@ Clip FlightClip(const Shot& shot) {
     const int beatsPerHit = std::max(beats / shot.hits, 1);
     for (int beat = 0; beat < beats; ++beat) {
         Frame& frame = clip.Add(Picture(shot, beat, shot.lingers && beat == 0 ? 0.7F : 1));
-        Arm(frame, shot);
+        AddBoxes(frame, shot);
         if (shot.lingers && beat % beatsPerHit == 0 && beat / beatsPerHit < shot.hits) frame.With(KeyFlag::RearmAttack);
     }
     clip.frames[first].Moving(shot.velocity, shot.acceleration);

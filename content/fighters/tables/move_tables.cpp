@@ -13,7 +13,7 @@ using enum AttackAction;
 
 constexpr std::uint8_t kRunSlidePercent = 55;  // of its speed that a fighter carries into a ground attack
 constexpr std::uint8_t kRunSlideFading = 9;
-constexpr int kThrowRange = 42;                // beyond the body
+constexpr int kThrowRange = 42;  // beyond the body
 constexpr std::uint8_t kHeldActionParameter = 8;
 
 template <typename Enum>
@@ -22,7 +22,7 @@ Enum Offset(Enum first, int steps) {
 }
 
 MoveRecord Record(int strength, Stance stance, InputKind kind, AiAttackClass looksLike, Footing footing) {
-    return {.attributeFlags = static_cast<std::uint8_t>(AttackAttr::kLight << strength),
+    return {.attributeFlags = static_cast<std::uint8_t>(AttackTrait::kLight << strength),
             .stance = stance,
             .inputKind = kind,
             .actionParameter = static_cast<std::uint8_t>(looksLike),
@@ -38,7 +38,8 @@ MoveRecord NormalRecord(const Design& design, AttackAction attack) {
                       strength == 0 ? AiAttackClass::AirLight : AiAttackClass::AirHeavy, Footing::Air);
     }
     const bool crouches = RestAfter(design.body, normal.stroke) == design.body.Crouch();
-    const AiAttackClass level = Offset(normal.hit.guard == Guard::Low ? AiAttackClass::LowLight : AiAttackClass::Light, strength);
+    const AiAttackClass level =
+        Offset(normal.hit.guard == Guard::Low ? AiAttackClass::LowLight : AiAttackClass::Light, strength);
     MoveRecord record = Record(strength, crouches ? Stance::CrouchAttack : Stance::StandAttack,
                                Offset(crouches ? InputKind::CrouchLight : InputKind::StandLight, strength),
                                normal.hit.guard == Guard::High ? AiAttackClass::Overhead : level, Footing::Ground);
@@ -51,14 +52,18 @@ MoveRecord CommonRecord(const Design& design, AttackAction attack) {
     using enum AiAttackClass;
     if (attack < AttackAction::Throw) return NormalRecord(design, attack);
     switch (attack) {
-        case AttackAction::Throw: return Record(0, Stance::StandAttack, InputKind::DirectedThrow, AiAttackClass::Throw, Footing::Ground);
-        case AirThrow: return Record(0, Stance::AirAttack, InputKind::DirectedAirThrow, AiAttackClass::Throw, Footing::Air);
+        case AttackAction::Throw:
+            return Record(0, Stance::StandAttack, InputKind::DirectedThrow, AiAttackClass::Throw, Footing::Ground);
+        case AirThrow:
+            return Record(0, Stance::AirAttack, InputKind::DirectedAirThrow, AiAttackClass::Throw, Footing::Air);
         case ThrowCatch: return Record(2, Stance::StandAttack, InputKind::Throw, AiAttackClass::Throw, Footing::Ground);
-        case AirThrowCatch: return Record(2, Stance::AirAttack, InputKind::AirThrow, AiAttackClass::Throw, Footing::Air);
+        case AirThrowCatch:
+            return Record(2, Stance::AirAttack, InputKind::AirThrow, AiAttackClass::Throw, Footing::Air);
         case Reflect: return Record(0, Stance::Unchanged, InputKind::Reflect, Harmless, Footing::Ground);
         case AirReflect: return Record(0, Stance::Unchanged, InputKind::AirReflect, Harmless, Footing::Air);
         case GaugeAttack:
-        case AirGaugeAttack: return Record(2, Stance::StandAttack, InputKind::GaugeAttack, AiAttackClass::Heavy, Footing::Ground);
+        case AirGaugeAttack:
+            return Record(2, Stance::StandAttack, InputKind::GaugeAttack, AiAttackClass::Heavy, Footing::Ground);
         default: return Record(0, Stance::StandSpecial, InputKind::Other, AiAttackClass::PowerUp, Footing::Ground);
     }
 }
@@ -79,8 +84,8 @@ AiAttackClass ClassOf(const Move& move) {
 
 // Heavy normals, the reflect and the C versions of specials burn BG gauge.
 void AddCommonCosts(std::vector<MoveCostRecord>& costs) {
-    const auto add = [&](CommonCommand command, AttackAction attack, std::array<std::int16_t, 3> cost, std::int16_t gain,
-                         std::int16_t penalty) {
+    const auto add = [&](CommonCommand command, AttackAction attack, std::array<std::int16_t, 3> cost,
+                         std::int16_t gain, std::int16_t penalty) {
         costs.push_back({static_cast<int>(command), static_cast<std::int16_t>(attack), -1, cost, gain, penalty});
     };
     for (int attack = 0; attack < static_cast<int>(DashLight); ++attack) {
@@ -101,7 +106,8 @@ MoveCostRecord SpecialCost(int command, Grade grade) {
 CharaMoveData MoveDataOf(const Design& design) {
     CharaMoveData data;
     for (int index = 0; index < kNormalMoveCount; ++index) {
-        data.normals.at(static_cast<std::size_t>(index)) = CommonRecord(design, static_cast<AttackAction>(MoveIndexToAttackId(index)));
+        data.normals.at(static_cast<std::size_t>(index)) =
+            CommonRecord(design, static_cast<AttackAction>(MoveIndexToAttackId(index)));
     }
     data.costs = design.hookCosts;
     AddCommonCosts(data.costs);
@@ -111,7 +117,7 @@ CharaMoveData MoveDataOf(const Design& design) {
             MoveRecord& record = data.specials.at(static_cast<std::size_t>(command));
             record = Record(version.grade.strength, move.info.inAir ? Stance::AirSpecial : Stance::StandSpecial,
                             InputKind::Special, ClassOf(move), Footing::ByHeight);
-            record.attributeFlags |= AttackAttr::kNoPush;
+            record.attributeFlags |= AttackTrait::kNoPush;
             record.hookArgument = static_cast<std::uint8_t>(kFirstProgramArgument + version.program);
             if (!move.isSuper) data.costs.push_back(SpecialCost(command, version.grade));
             ++command;
