@@ -245,6 +245,14 @@ void Paint(QuadSlot& quad, const FrameDraw& draw, const ActPile& pile, std::uint
     if (pile.effects.Test(PileEffect::ClearMask)) quad.flags.Set(QuadFlag::ClearStencil);
 }
 
+// A piece that is mirrored, or turned to show its back, winds the wrong way and would be culled.
+void FaceViewer(QuadSlot& quad) {
+    auto& [topLeft, topRight, bottomLeft, bottomRight] = quad.vertices;
+    const float winding =
+        (topRight.x - topLeft.x) * (bottomLeft.y - topLeft.y) - (topRight.y - topLeft.y) * (bottomLeft.x - topLeft.x);
+    if (winding < 0) std::swap(topRight, bottomLeft);
+}
+
 void QueuePiece(const FrameDraw& draw, const ActPile& pile, const Pose& pose) {
     if (draw.silhouette && UsesMask(pile)) return;
     const SpriteBank& sprites = GetCurrentSpriteBank();
@@ -262,6 +270,7 @@ void QueuePiece(const FrameDraw& draw, const ActPile& pile, const Pose& pose) {
 
     MapTexture(quad, draw, pile, *cell);
     Paint(quad, draw, pile, *color);
+    FaceViewer(quad);
     if (QuadSlot* slot = GetGraphics().AllocQuad()) *slot = quad;
 }
 
