@@ -1,5 +1,6 @@
 #include "tools/assets/fighter_bank.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "content/fighters/art/energy.h"
@@ -10,7 +11,8 @@ namespace {
 
 using namespace content;
 
-constexpr float kGlyphDetail = 2;  // pixels a unit: glyphs are often shown enlarged
+constexpr float kGlyphDetail = 2;       // pixels a unit: glyphs are often shown enlarged
+constexpr float kFigurePixels = 41e6F;  // what 50 pages hold, less glyphs and the gaps between cells
 constexpr int kHaloRadius = 50;
 constexpr int kThrowLineHeight = 110;
 
@@ -20,6 +22,10 @@ std::int16_t Whole(float value) {
 
 std::uint32_t ColourWithOpacity(float opacity) {
     return static_cast<std::uint32_t>(opacity * 255) << 24 | (kPileFullColor & 0xFFFFFF);
+}
+
+std::pair<Pose, Smear> PictureOf(const Frame& frame) {
+    return {*frame.pose, frame.smear.trail == Trail::None ? Smear{} : frame.smear};
 }
 
 ActJdg Over(ActJdg box, const Area& area) {
@@ -52,20 +58,35 @@ FighterBank::Cell FighterBank::AddCell(const IndexedSprite& sprite) {
             {static_cast<float>(sprite.width), static_cast<float>(sprite.height)}};
 }
 
-ActPile FighterBank::FigurePile(const Frame& frame) {
-    const Smear smear = frame.smear.trail == Trail::None ? Smear{} : frame.smear;
-    const auto [entry, isNew] = figures_.try_emplace({*frame.pose, smear});
-    if (isNew) {
-        const Build& build = design_->body.build;
-        entry->second =
-            AddCell(ToIndexed(PaintShapes(SmearShapes(smear, *frame.pose, build) + Dress(*look_, build, *frame.pose))));
+Shapes FighterBank::FigureShapes(const Frame& frame) const {
+    const Build& build = design_->body.build;
+    return SmearShapes(frame.smear, *frame.pose, build) + Dress(*look_, build, *frame.pose);
+}
+
+void FighterBank::FitToPages(const std::map<int, Clip>& clips) {
+    std::set<std::pair<Pose, Smear>> seen;
+    float area = 0;
+    for (const auto& [act, clip] : clips) {
+        for (const Frame& frame : clip.frames) {
+            if (!frame.pose || !seen.insert(PictureOf(frame)).second) continue;
+            const Vec size = BoundsOf(FigureShapes(frame)).Size();
+            area += size.x * size.y;
+        }
     }
+    detail_ = std::min(std::sqrt(kFigurePixels / area), 1.0F);
+}
+
+ActPile FighterBank::FigurePile(const Frame& frame) {
+    const auto [entry, isNew] = figures_.try_emplace(PictureOf(frame));
+    if (isNew) entry->second = AddCell(ToIndexed(PaintShapes(FigureShapes(frame), detail_)));
     const Cell& cell = entry->second;
     return {.flags = {PileFlag::Present, PileFlag::LinearFilter},
             .cell = cell.number,
-            .x = Whole(cell.corner.x),
-            .y = Whole(cell.corner.y),
-            .color = ColourWithOpacity(frame.opacity)};
+            .x = Whole(cell.corner.x / detail_),
+            .y = Whole(cell.corner.y / detail_),
+            .color = ColourWithOpacity(frame.opacity),
+            .scaleX = 1 / detail_,
+            .scaleY = 1 / detail_};
 }
 
 ActPile FighterBank::SpritePile(const Sprite& sprite) {

@@ -18,6 +18,9 @@ public:
     // The clips that follow show this fighter, in that palette row.
     void Cast(const content::Design& design, int paletteRow);
 
+    // Lowers the resolution of the figures, if the cast fighter's would not otherwise fit a side's pages.
+    void FitToPages(const std::map<int, content::Clip>& clips);
+
     void AddAct(int act, const content::Clip& clip);
 
     // Writes the cells under `stem`, and the act file of `actIndex`.
@@ -31,6 +34,7 @@ private:
         content::Vec size;
     };
 
+    content::Shapes FigureShapes(const content::Frame& frame) const;
     Cell AddCell(const content::IndexedSprite& sprite);
     ActPile FigurePile(const content::Frame& frame);
     ActPile SpritePile(const content::Sprite& sprite);
@@ -40,6 +44,7 @@ private:
     const content::Design* design_ = nullptr;
     const content::Look* look_ = nullptr;
     int paletteRow_ = 0;
+    float detail_ = 1;  // pixels a unit, of figures
     SpriteSet sprites_;
     ActTables tables_;
     std::map<std::pair<content::Pose, content::Smear>, Cell> figures_;

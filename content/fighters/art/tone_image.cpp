@@ -195,7 +195,9 @@ private:
     int endRow_ = 0;
 };
 
-Extent Bounds(const Shapes& shapes, const Extent* window) {
+}  // namespace
+
+Extent BoundsOf(const Shapes& shapes) {
     Extent extent;
     for (const Shape& shape : shapes) {
         if (shape.finish == Finish::Plate || shape.finish == Finish::Flat) {
@@ -204,17 +206,15 @@ Extent Bounds(const Shapes& shapes, const Extent* window) {
             }
         }
     }
+    return extent;
+}
+
+ToneImage PaintShapes(const Shapes& shapes, float pixelsPerUnit, const Extent* window) {
+    Extent extent = BoundsOf(shapes);
     if (window != nullptr) {
         extent.low = {std::max(extent.low.x, window->low.x), std::max(extent.low.y, window->low.y)};
         extent.high = {std::min(extent.high.x, window->high.x), std::min(extent.high.y, window->high.y)};
     }
-    return extent;
-}
-
-}  // namespace
-
-ToneImage PaintShapes(const Shapes& shapes, float pixelsPerUnit, const Extent* window) {
-    const Extent extent = Bounds(shapes, window);
     if (extent.Size().x <= 0 || extent.Size().y <= 0) {
         return {};
     }

@@ -27,6 +27,9 @@ struct ToneImage {
     }
 };
 
+// What painting the shapes would cover, ink included.
+Extent BoundsOf(const Shapes& shapes);
+
 // The image is just large enough for the shapes, or for the part of them inside `window` if one is given.
 ToneImage PaintShapes(const Shapes& shapes, float pixelsPerUnit = 1, const Extent* window = nullptr);
 

@@ -15,8 +15,8 @@ Pose RestFor(const Body& body, const Legs& legs) {
 Trunk TrunkFor(const Body& body, const Stroke& stroke, Trunk trunk, float leanShare) {
     trunk.lean += stroke.feet.lean * leanShare;
     if (stroke.swing.keepsWeapon) {
-        trunk.main = {body.trunk.main.angle - 35, body.trunk.main.reach * 0.9F};
-        trunk.weapon = body.trunk.weapon + 25;
+        trunk.main = {std::min(body.trunk.main.angle, -95.0F), body.trunk.main.reach};
+        trunk.weapon = body.trunk.weapon;
     }
     return trunk;
 }
@@ -27,7 +27,9 @@ bool Cuts(const Body& body, Limb limb) {
 }
 
 Sfx SwingSound(const Hit& hit) {
-    const int weight = hit.impact == Impact::Light ? 0 : hit.impact == Impact::Medium || hit.impact == Impact::Flurry ? 1 : 2;
+    const int weight = hit.impact == Impact::Light                                    ? 0
+                       : hit.impact == Impact::Medium || hit.impact == Impact::Flurry ? 1
+                                                                                      : 2;
     const Sfx first = hit.element == Element::Blade ? Sfx::BladeLight : Sfx::SwingLight;
     return static_cast<Sfx>(static_cast<int>(first) + weight);
 }

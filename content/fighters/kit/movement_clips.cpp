@@ -187,7 +187,7 @@ void AddRecoveryClips(ClipTable& table, const Body& body) {
         for (Frame& frame : clip.frames) {
             frame.Ghostly();
             if (!rolling) continue;
-            constexpr float kDrop = 84;
+            constexpr float kDrop = 56;
             frame.pose->legs.hip.y -= kDrop;
             frame.pose->legs.back.y -= kDrop;
             frame.pose->legs.front.y -= kDrop;

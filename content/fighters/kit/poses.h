@@ -18,7 +18,7 @@ struct Swing {
 
 struct Footwork {
     Legs ready, strike;
-    float lean = 0;           // added to the swing's
+    float lean = 0;            // added to the swing's
     std::optional<Limb> kick;  // the foot that strikes, in place of the swing's limb
     Trail trail = Trail::Arc;  // of the kick
     float spin = 0;            // at the strike
@@ -33,7 +33,7 @@ inline constexpr Legs kUpright {{0, 146},   {-24, 0},        {24, 0}};
 inline constexpr Legs kCoiled  {{-14, 120}, {-62, 0},        {54, 0}};
 inline constexpr Legs kLunge   {{36, 102},  {-70, 0, -25},   {102, 0}};
 inline constexpr Legs kDipped  {{0, 96},    {-56, 0},        {52, 0}};
-inline constexpr Legs kCrouch  {{-6, 58},   {-48, 0, -35},   {48, 0}};
+inline constexpr Legs kCrouch  {{-6, 58},   {-36, 0, -40},   {48, 0}};
 inline constexpr Legs kKneel   {{-8, 74},   {-74, 0, -70},   {50, 0}};
 inline constexpr Legs kRising  {{0, 146},   {-22, 4, -55},   {16, 44, -40}};
 inline constexpr Legs kTucked  {{0, 146},   {-20, 72, -50},  {30, 88, -25}};
@@ -153,8 +153,8 @@ inline constexpr Trunk kGuard   {-2, 14, 0.7F, {-24, 0.6F},  96,   {20, 0.5F},  
 inline constexpr Trunk kRun     {36, -16, 0,   {-158, 0.85F}, -186, {-150, 0.7F}, -175, 0};
 inline constexpr Trunk kSoar    {-4, -12, 0.2F, {-118, 0.9F}, -140, {-40, 0.6F},  -20,  0};
 inline constexpr Trunk kCurled  {34, 18, 0.5F, {-70, 0.55F},  -150, {-60, 0.5F},  -130, 0};
-inline constexpr Trunk kReeling {-24, -26, 0,  {-120, 0.9F},  -130, {-20, 0.8F},  20,   0};
-inline constexpr Trunk kWinded  {40, 24, 0.5F, {-84, 0.85F},  -50,  {-100, 0.55F}, -60, 0};
+inline constexpr Trunk kReeling {-32, -30, 0,  {-128, 0.9F},  -60,  {4, 0.85F},   30,   0};
+inline constexpr Trunk kWinded  {52, 22, 0.5F, {-84, 0.85F},  -50,  {-100, 0.55F}, -60, 0};
 inline constexpr Trunk kFlung   {-26, -28, 0.2F, {-52, 0.95F}, -60, {-10, 0.9F},  -10,  0};
 inline constexpr Trunk kSprawled{-2, -6, 0.1F, {-100, 0.95F}, -92,  {-78, 0.85F}, -84,  0};
 inline constexpr Trunk kSlumped {30, 34, 0.4F, {-86, 0.95F},  -40,  {-84, 0.92F}, -60,  0};

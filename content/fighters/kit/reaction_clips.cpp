@@ -105,8 +105,11 @@ Pose Sitting() {
 }
 
 Clip GetUp(const Body& body, int ticks) {
-    Clip clip{{ticks, Jolted()}, {ticks, Sitting()}, {ticks, Blend(Sitting(), body.Crouch(), 0.6F)},
-              {ticks, body.Crouch()}, {ticks - 1, Blend(body.Stance(), body.Crouch(), 0.55F)}};
+    Clip clip{{ticks, Jolted()},
+              {ticks, Sitting()},
+              {ticks, Blend(Sitting(), body.Crouch(), 0.6F)},
+              {ticks, body.Crouch()},
+              {ticks - 1, Blend(body.Stance(), body.Crouch(), 0.55F)}};
     for (Frame& frame : clip.frames)
         frame.Invincible();
     return clip;
@@ -116,8 +119,8 @@ Clip GetUp(const Body& body, int ticks) {
 Clip Collapse(int kneelingTicks) {
     const Pose kneeling{legs::kKneel, trunk::kSlumped};
     const Pose reeling = Blown({legs::kNarrow, trunk::kReeling}, {1, 0.5F});
-    return {{6, reeling},           {5, Blend(reeling, kneeling, 0.55F)},          {kneelingTicks, kneeling},
-            Downed(4, Sitting()),   Downed(4, Jolted()).Playing(Sfx::BodyFall),    Downed(4, Lying())};
+    return {{6, reeling},         {5, Blend(reeling, kneeling, 0.55F)},       {kneelingTicks, kneeling},
+            Downed(4, Sitting()), Downed(4, Jolted()).Playing(Sfx::BodyFall), Downed(4, Lying())};
 }
 
 void AddDownClips(ClipTable& table, const Body& body) {
@@ -148,7 +151,7 @@ void AddHeldClips(ClipTable& table) {
 
 Pose Flung(float spin) {
     // The hips sink as the body turns over, so that it meets the floor lying.
-    const float hips = Mix(140, 62, std::clamp(spin / 90, 0.0F, 1.0F));
+    const float hips = Mix(140, 84, std::clamp(spin / 90, 0.0F, 1.0F));
     const Legs trailing{{0, hips}, {-16, hips - 132, -50}, {34, hips - 112, -30}};
     return Blown({trailing, trunk::kFlung, spin}, {1.1F, spin > 60 ? 1.2F : 0});
 }

@@ -7,6 +7,7 @@ namespace {
 constexpr float kThigh = 68;
 constexpr float kShin = 68;
 constexpr float kAnkleHeight = 14;
+constexpr float kKneeRadius = 17;
 constexpr float kHipSocket = 11;
 constexpr float kUpperArm = 48;
 constexpr float kForearm = 50;
@@ -71,8 +72,13 @@ LegBones SolveLeg(const Placement& pelvis, float socket, Foot foot, const Build&
     const float onToes = foot.tilt < 0 && foot.y >= 0 ? -Turned({kToe.x, -kAnkleHeight}, foot.tilt).y : kAnkleHeight;
     const Vec ankle{foot.x * build.legs, std::max(foot.y * build.legs + kAnkleHeight * build.legGirth,
                                                   foot.y < 0 ? -1e6F : onToes * build.legGirth)};
-    const float length = build.legs * Foreshortening(root, ankle, foot, (kThigh + kShin) * build.legs);
-    const Chain chain = Reach(root, ankle, kThigh * length, kShin * length, 1);
+    float length = build.legs * Foreshortening(root, ankle, foot, (kThigh + kShin) * build.legs);
+    Chain chain = Reach(root, ankle, kThigh * length, kShin * length, 1);
+    // A knee that would sink into the floor turns towards the viewer instead.
+    for (int attempt = 0; attempt < 8 && foot.y >= 0 && chain.joint.y < kKneeRadius * build.legGirth; ++attempt) {
+        length *= 0.97F;
+        chain = Reach(root, ankle, kThigh * length, kShin * length, 1);
+    }
     const Vec stretch{build.legGirth, length};
     LegBones leg;
     leg.tasset = {root, pelvis.angle + Wrapped(chain.upperAngle - pelvis.angle) * kTassetFollow, stretch};

@@ -20,8 +20,9 @@ constexpr int kChoosingAct = 2368;
 constexpr int kDecideHoldTicks = 30;
 
 std::vector<std::string> KitSources() {
-    std::vector<std::string> sources{"content/fighters/kit", "content/fighters/sounds", "tools/assets/fighter_bank",
-                                     "tools/assets/jobs/fighter_jobs", "source/act/act_file", "source/effect/effect_ids"};
+    std::vector<std::string> sources{"content/fighters/kit",      "content/fighters/sounds",
+                                     "tools/assets/fighter_bank", "tools/assets/jobs/fighter_jobs",
+                                     "source/act/act_file",       "source/effect/effect_ids"};
     for (const char* file : {"energy", "look", "outline", "palette", "parts", "shape", "tone_image"})
         sources.push_back(std::string("content/fighters/art/") + file);
     return sources;
@@ -40,9 +41,12 @@ void BuildFighter(Output& output, int chara) {
     for (const Scheme& scheme : FindLook(chara)->schemes)
         bank.AddScheme(scheme);
     bank.Cast(design, 0);
-    for (const auto& [act, clip] : AllClips(design))
+    const ClipTable clips = AllClips(design);
+    bank.FitToPages(clips);
+    for (const auto& [act, clip] : clips)
         bank.AddAct(act, clip);
-    bank.Write(output, (chara < 10 ? "act/chara/chara_0" : "act/chara/chara_") + std::to_string(chara), kFighterRoom, chara);
+    bank.Write(output, (chara < 10 ? "act/chara/chara_0" : "act/chara/chara_") + std::to_string(chara), kFighterRoom,
+               chara);
 }
 
 // These figures belong to no fighter, so their frames only show.
@@ -71,7 +75,8 @@ void AddFighterJobs(JobList& jobs) {
         const std::string name = FileNameOf(member);
         std::vector<std::string> sources = KitSources();
         sources.insert(sources.end(), {"content/fighters/moves/" + name, "content/fighters/art/looks/" + name});
-        jobs.push_back({"fighter/" + name, sources, [chara = member.id](Output& output) { BuildFighter(output, chara); }});
+        jobs.push_back(
+            {"fighter/" + name, sources, [chara = member.id](Output& output) { BuildFighter(output, chara); }});
     }
     std::vector<std::string> sources = KitSources();
     sources.insert(sources.end(), {"content/fighters/moves", "content/fighters/art/looks"});
