@@ -48,8 +48,8 @@ Path Rune(Point center, float size, int seed) {
         Polyline({{-1, 0}, {1, 0}}),
         Polyline({{-1, 0.35f}, {-1, -0.15f}, {1, -0.15f}, {1, 0.35f}}),
         Polyline({{-1, -0.3f}, {0, 0.25f}, {1, -0.3f}}),
-        Polyline({{0, -0.2f}, {1, -0.2f}, {1, 0.35f}}),
-        Polyline({{-1, -0.35f}, {-1, 0.2f}, {0, 0.2f}}),
+        Polyline({{-1, 0.3f}, {0, -0.25f}, {1, 0.3f}}),
+        Path().Arc({0, -0.45f}, 0.85f, 15, 165),
         Diamond({}, 0.8f, 0.35f),
     };
     Scatter scatter(seed);

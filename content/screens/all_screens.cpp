@@ -4,11 +4,25 @@
 namespace content {
 
 void DescribeCreditLine(ScreenBook& book);
+void DescribeOverlays(ScreenBook& book);
+void DescribeTitleLogo(ScreenBook& book);
+void DescribePortraits(ScreenBook& book);
+void DescribeLoadingScreen(ScreenBook& book);
+void DescribeHud(ScreenBook& book);
+void DescribeBattlePortraits(ScreenBook& book);
+void DescribeBattleCalls(ScreenBook& book);
 
 const ScreenBook& GetScreenBook() {
     static const ScreenBook book = [] {
         ScreenBook screens;
         DescribeCreditLine(screens);
+        DescribeOverlays(screens);
+        DescribeTitleLogo(screens);
+        DescribePortraits(screens);
+        DescribeLoadingScreen(screens);
+        DescribeHud(screens);
+        DescribeBattlePortraits(screens);
+        DescribeBattleCalls(screens);
         return screens;
     }();
     return book;

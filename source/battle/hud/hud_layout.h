@@ -27,10 +27,13 @@ constexpr int CharaElement(int chara) {
     return kCharaElements - 1 - chara;
 }
 
-namespace clock {
+inline constexpr int kCrestX = 44;  // its centre, for side 0
+inline constexpr int kCrestY = 448;
+
+namespace timer {
 enum Element { kFrame, kUnits, kTens, kSingleDigit, kPopDigit, kEntryStreak, kRing, kFlash, kElements };
 inline constexpr int kNoLimitSign = 10;  // follows the digits
-}  // namespace clock
+}  // namespace timer
 
 namespace marks {
 // Marks are counted outwards from the clock.

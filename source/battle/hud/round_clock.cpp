@@ -4,7 +4,7 @@
 #include "snd/sound.h"
 
 using namespace hud;
-using namespace hud::clock;
+using namespace hud::timer;
 
 namespace {
 

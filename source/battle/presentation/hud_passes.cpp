@@ -21,6 +21,8 @@ UpperHudInput GetUpperInput(int side) {
     const CFighter& fighter = GetFighter(side);
     const RoundRecord& record = GetRoundRecord(side);
     const PlayerStatus& player = CGameStatus::GetPlayer(side);
+    const bool playsAlone = CGameStatus::GetPlayMode() == (side == 0 ? PlayMode::Player1 : PlayMode::Player2);
+    const bool scores = playsAlone && (player.playKind == PlayKind::Story || player.playKind == PlayKind::RandomCourse);
     return {.chara = fighter.character,
             .lifeBar = GetBarLength(fighter.life, fighter.maxLife, kLifeBarLength),
             .trailBar = GetBarLength(record.lifeBarShown, fighter.maxLife, kLifeBarLength),
@@ -28,8 +30,8 @@ UpperHudInput GetUpperInput(int side) {
             .powerUpTime = fighter.timers[FighterTimer::PowerUp],
             .winsNeeded = record.winsNeeded,
             .wins = record.wins,
-            .straightWins = fighter.isCpu ? kHudValueNotShown : player.straightWins,
-            .score = fighter.isCpu ? kHudValueNotShown : static_cast<int>(player.score)};
+            .straightWins = playsAlone || CGameStatus::IsVersus() ? player.straightWins : kHudValueNotShown,
+            .score = scores ? static_cast<int>(player.score) : kHudValueNotShown};
 }
 
 LowerHudInput GetLowerInput(int side) {
