@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "TMD/names_content.h"
 #include "content/fighters/cast.h"
 #include "mode/name_entry/initials_content.h"
 
@@ -19,4 +20,9 @@ std::span<const Initials> GetForbiddenInitials() {
         ToInitials("KKK"), ToInitials("NIG"), ToInitials("SEX"), ToInitials("TIT"),
     };
     return kForbidden;
+}
+
+std::string GetCharaDisplayName(int chara) {
+    const content::CastMember* member = content::FindCastMember(chara);
+    return member != nullptr ? std::string(member->name) : "SPARE " + std::to_string(chara);
 }
