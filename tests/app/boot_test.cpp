@@ -86,6 +86,7 @@ TEST_F(Boot, ClosingTheWindowDuringTheStartUpEndsTheProgram) {
 
 TEST_F(Boot, NoPressIsLostOrSeenTwiceAndEachReachesTheNextFrame) {
     rig.Boot();
+    rig.Wait();
     for (int press = 0; press < 10'000; ++press) {
         rig.Hold("1p.a");
         rig.Wait();

@@ -80,7 +80,7 @@ TEST_F(TestMenu, EverySettingStepsRoundItsRangeAndEachRestoreTakesBackItsOwn) {
     Keys("a down*2");
     for (int item = 0; item < 4; ++item)
         Keys("a left a down");
-    Keys("down*3 a right a up*3 a right a start down*4 a a");
+    Keys("down*3 a right a start down*4 a a");
     for (int item = 0; item < 9; ++item)
         Keys("a left a down");
     EXPECT_TRUE(Shows("99 WINNINGS"));
@@ -95,7 +95,7 @@ TEST_F(TestMenu, EverySettingStepsRoundItsRangeAndEachRestoreTakesBackItsOwn) {
 TEST_F(TestMenu, TheSoundTestKeepsTheVolumeJustSetAndFallsSilentOnLeaving) {
     Open();
     Keys("down*4 a down*2 a down a left*25 a down*2 a left a down a");
-    EXPECT_EQ(rig.Get("bgm"), "35");
+    ASSERT_EQ(rig.Get("bgm"), "35");
     const float quieter = rig.Host().audio.Music()->volume;
     Keys("down*5 a");
     EXPECT_NEAR(quieter / rig.Host().audio.Music()->volume, 50.0f / 75, 0.001f);
