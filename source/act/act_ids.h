@@ -136,15 +136,15 @@ inline constexpr int kThrownLast = 2303;
 
 inline constexpr int kIntro = 2304;
 inline constexpr int kStoryIntro = 2312;
-inline constexpr int kStandBy = 2320;
+inline constexpr int kStandBy = 2320;  // also the winner's pose
 inline constexpr int kStandByTurn = 2321;
 inline constexpr int kKnockOutFall = 2328;
 inline constexpr int kRiseAfterLossA = 2336;
 inline constexpr int kRiseAfterLossB = 2344;
-inline constexpr int kRoundLossPose = 2352;
+inline constexpr int kRoundLossPose = 2352;  // these two after a time-over
 inline constexpr int kMatchLossPose = 2360;
-inline constexpr int kRoundWinPose = 2368;
-inline constexpr int kMatchWinPose = 2375;
+inline constexpr int kDrawPose = 2368;
+inline constexpr int kLostByDrawPose = 2375;
 }  // namespace BodyAct
 
 constexpr bool IsActInRange(int act, int first, int last) {

@@ -23,7 +23,8 @@ Clip Intro(const Body& body) {
     Pose stirring = dormant;
     stirring.trunk.nod = -6;
     stirring.trunk.lean -= 8;
-    Clip clip{{20, dormant}, Frame(8, dormant).Effect(EffectId::kAwakening).Playing(Sfx::Awaken),
+    Clip clip{{20, dormant},
+              Frame(8, dormant).Effect(EffectId::kAwakening).Playing(Sfx::Awaken),
               Frame(12, stirring).Effect(EffectId::kGlint, Solve(stirring, body.build).face)};
     clip.Ease(stirring, body.salute, 4, 4);
     Clip salute = Fluttering(body.salute, 40);
@@ -68,7 +69,7 @@ void AddRoundClips(ClipTable& table, const Body& body) {
     table[kIntro] = table[kStoryIntro] = Intro(body);
     table[kStandBy] = VictoryClip(body, 120).Ease(body.victory, body.Stance(), 3, 4);
     table[kStandByTurn] = table.at(kTurnStanding);
-    for (const int act : {kRoundLossPose, kMatchLossPose, kRoundWinPose, kMatchWinPose})
+    for (const int act : {kRoundLossPose, kMatchLossPose, kDrawPose, kLostByDrawPose})
         table[act] = Dejection(body);
     AddPowerUpClips(table, body);
 }

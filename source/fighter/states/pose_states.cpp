@@ -86,7 +86,7 @@ void DrawPoseProc(const SpawnContext& ctx) {
 void DrawPoseAfterActProc(const SpawnContext& ctx) {
     CFighter& fighter = ctx.fighter;
     if (!fighter.IsActFinished()) return;
-    PlayAndRun(ctx, fighter.HasOpponentWonMatch() ? BodyAct::kMatchWinPose : BodyAct::kRoundWinPose, DrawPoseProc);
+    PlayAndRun(ctx, fighter.HasOpponentWonMatch() ? BodyAct::kLostByDrawPose : BodyAct::kDrawPose, DrawPoseProc);
     StaggerMirrorVoice(fighter);
 }
 
