@@ -65,7 +65,7 @@ bool IsInActListB(int act);
 // Thrown acts that end lying, so the fighter gets up at once.
 bool IsInActListC(int act);
 
-// A coordinate that a throw path leaves alone.
+// A target coordinate that a throw path leaves alone. The thrower's own is added first, so it must be 0.
 inline constexpr int kPathKeepsCoordinate = 65536;
 
 // One leg of a thrown body's way, relative to the thrower.

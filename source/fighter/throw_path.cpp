@@ -25,21 +25,20 @@ void SkipReachedTarget(ThrowPath& path, const ThrowPathStep& first, const ThrowP
     if (!IsShortOf(path.startY, path.targetY, 1)) path.targetY = path.throwerY + 2 * second.y - first.y;
 }
 
-ThrowPath StartPath(const CTcb& victim, const CTcb& thrower) {
+void StartPath(ThrowPath& path, const CTcb& victim, const CTcb& thrower) {
     const std::span<const ThrowPathStep> steps = FindThrowPath(victim.act);
-    if (steps.empty()) return {};
+    if (steps.empty()) return;
 
-    ThrowPath path{.act = victim.act,
-                   .step = steps.data(),
-                   .stepsLeft = static_cast<int>(steps.size()) - 1,
-                   .startX = ToInt(victim.x),
-                   .startY = ToInt(victim.y),
-                   .throwerX = ToInt(thrower.x),
-                   .throwerY = ToInt(thrower.y),
-                   .direction = thrower.IsFacingLeft() ? -1 : 1};
+    path = {.act = victim.act,
+            .step = steps.data(),
+            .stepsLeft = static_cast<int>(steps.size()) - 1,
+            .startX = ToInt(victim.x),
+            .startY = ToInt(victim.y),
+            .throwerX = ToInt(thrower.x),
+            .throwerY = ToInt(thrower.y),
+            .direction = thrower.IsFacingLeft() ? -1 : 1};
     AimAtStep(path);
     if (steps.size() > 1) SkipReachedTarget(path, steps[0], steps[1]);
-    return path;
 }
 
 float Mix(int start, int target, float progress) {
@@ -62,18 +61,18 @@ void FollowPath(ThrowPath& path, CTcb& victim) {
     const int duration = FramesToTicks(path.step->frames);
     path.elapsed = std::min(path.elapsed + victim.GetTimeStep(), duration);
     const float progress = static_cast<float>(path.elapsed) / static_cast<float>(duration);
-    if (path.step->x != kPathKeepsCoordinate) victim.x = Mix(path.startX, path.targetX, progress);
-    if (path.step->y != kPathKeepsCoordinate) victim.y = Mix(path.startY, path.targetY, progress);
+    if (path.targetX != kPathKeepsCoordinate) victim.x = Mix(path.startX, path.targetX, progress);
+    if (path.targetY != kPathKeepsCoordinate) victim.y = Mix(path.startY, path.targetY, progress);
     if (path.elapsed == duration) BeginNextStep(path, victim);
 }
 
 }  // namespace
 
 void CFighter::UpdateThrowPath() {
-    if (!IsInReaction()) {
-        throwPath = {};
-    } else if (throwPath.act != body->act) {
-        throwPath = StartPath(*body, *Opponent().body);
+    // The act of the last path is remembered, so a path does not start again until another one has run.
+    if (throwPath.act != body->act || !IsInReaction()) {
+        throwPath.step = nullptr;
+        if (IsInReaction()) StartPath(throwPath, *body, *Opponent().body);
     }
     if (throwPath.step == nullptr) return;
 

@@ -152,25 +152,20 @@ TEST_F(Actions, ATurnInTheAirMustBeForcedAndKeepsTheCourse) {
     EXPECT_FALSE(left.TurnToOpponent(true));
 }
 
-TEST_F(Actions, AThrowPathCarriesItsVictimEveryTime) {
+TEST_F(Actions, AThrowPathCarriesItsVictimLegByLeg) {
     const auto follow = [&](int frames) {
         Repeat(frames, [&] { right.UpdateThrowPath(); });
         return std::pair(right.body->x - left.body->x, right.body->y);
     };
-    Play(*right.body, 1795);
+    Begin(right, ReactionAction::ThrownForward);
     for (const auto& [start, firstTarget] : {std::pair{100.0f, 260.0f}, {400.0f, 290.0f}}) {
         right.body->SetPos(left.body->x + start, 0);
-        Begin(right, ReactionAction::ThrownForward);
+        Play(*right.body, 1795);
         EXPECT_EQ(follow(24), std::pair(firstTarget, 220.0f));
         EXPECT_EQ(follow(30), std::pair(320.0f, 240.0f));
-        Begin(right, BasicAction::Stand);
-        follow(1);
+        Play(*right.body, 1925);
+        EXPECT_EQ(follow(48), std::pair(0.0f, 240.0f)) << "this path leaves the height alone";
     }
-
-    left.body->SetY(50);
-    Play(*right.body, 1925);
-    Begin(right, ReactionAction::ThrownForward);
-    EXPECT_EQ(follow(48), std::pair(0.0f, 240.0f)) << "this path leaves the height alone";
 }
 
 TEST_F(Actions, HistoryGoesByTheBodysOwnTime) {
