@@ -28,12 +28,13 @@ std::uint8_t PriorityOf(CommandMotion motion) {
 }
 
 CommandRecord CommandFor(const MoveInfo& info, CommandButton button, int flags) {
-    return {PriorityOf(info.motion),
-            info.input.value_or(MotionCommand(info.motion, button)),
-            info.condition,
-            info.inAir ? InputCondition::Air : InputCondition::Ground,
-            static_cast<std::uint16_t>(flags | CommandFlag::kSuperCancel | (info.inAir ? CommandFlag::kSecondFacing : 0)),
-            static_cast<std::int16_t>(info.limitGroup)};
+    return {
+        PriorityOf(info.motion),
+        info.tap ? StickCommand(info.tap->stick, info.tap->button) : MotionCommand(info.motion, button),
+        info.condition,
+        info.inAir ? InputCondition::Air : InputCondition::Ground,
+        static_cast<std::uint16_t>(flags | CommandFlag::kSuperCancel | (info.inAir ? CommandFlag::kSecondFacing : 0)),
+        static_cast<std::int16_t>(info.limitGroup)};
 }
 
 // A character's close-up acts serve its supers in turn.
@@ -85,7 +86,8 @@ Design::Design(int chara, const Body& fighterBody, CpuStyle style)
     for (int impact = 0; impact < kImpactCount; ++impact) {
         for (const Element element : {Element::Blunt, Element::Blade}) {
             const Hit hit{.impact = static_cast<Impact>(impact), .element = element};
-            boxAttrs.low.at(static_cast<std::size_t>(NormalBoxType(hit) - BoxType::FirstCharaAttack)) = AttributesOf(hit);
+            boxAttrs.low.at(static_cast<std::size_t>(NormalBoxType(hit) - BoxType::FirstCharaAttack)) =
+                AttributesOf(hit);
         }
     }
 }
@@ -98,7 +100,7 @@ void Design::Special(const MoveInfo& info, const Technique& technique) {
         Announce(clips.at(script.front().act), number, grade);
         AddVersion(move, grade, CommandFor(info, button, flags), script);
     };
-    if (info.input || info.program) {
+    if (info.tap || info.program) {
         add({1}, CommandButton::B, CommandFlag::kClassSpecial);
         return;
     }

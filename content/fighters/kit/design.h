@@ -53,15 +53,22 @@ struct Technique {
     std::function<Script(Design&, Grade)> build;
 };
 
+// A button with the stick held, rather than after a motion.
+struct Tap {
+    CommandStick stick = CommandStick::Any;
+    CommandButton button = CommandButton::B;
+};
+
 struct MoveInfo {
     std::string name;
     CommandMotion motion = CommandMotion::QuarterForward;
     std::string note;  // one sentence for the move list
     bool inAir = false;
     CommandCondition condition = CommandCondition::None;
-    int limitGroup = kNoLimitGroup;     // 0 allows one of the fighter's limited shots at a time
-    std::optional<int> program;         // for the programs that a character's hooks name
-    std::optional<CommandDefId> input;  // in place of the motion: the move then has one version, of medium strength
+    int limitGroup = kNoLimitGroup;  // 0 allows one of the fighter's limited shots at a time
+    std::optional<int> program;      // for the programs that a character's hooks name
+    std::optional<Tap> tap;          // in place of the motion; with this or a program the move has only its B version
+    std::string after;               // the move that makes the condition hold
 };
 
 // One row of the command list.
@@ -101,7 +108,9 @@ public:
     // Answers the projectile's local id; `globalId` pins it.
     int AddBullet(const BulletData& bullet, std::optional<int> globalId = {});
     int Scaled(int damage) const { return std::max(damage * body.power / 100, damage > 0 ? 1 : 0); }
-    BoxAttr& ExtraBox(BoxType type) { return boxAttrs.high.at(static_cast<std::size_t>(type - BoxType::FirstCharaExtra)); }
+    BoxAttr& ExtraBox(BoxType type) {
+        return boxAttrs.high.at(static_cast<std::size_t>(type - BoxType::FirstCharaExtra));
+    }
 
     int id;
     Body body;

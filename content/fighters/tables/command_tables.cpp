@@ -1,7 +1,7 @@
 // Command lists, cancels, chain routes and CPU tables, from the designs.
+#include "content/fighters/inputs.h"
 #include "content/fighters/kit/normals.h"
 #include "content/fighters/tables/per_chara.h"
-#include "content/fighters/tables/simple_commands.h"
 #include "fighter/moves/cancel_content.h"
 
 namespace content {
@@ -13,14 +13,16 @@ CharaCommandData CommandsOf(const Design& design) {
     CharaCommandData data;
     data.projectileLimits = design.limits;
     for (const Move& move : design.moves) {
-        const std::optional<SimpleInput> simple = SimpleInputOf(design, move);
+        const std::optional<Tap> simple = SimpleTapOf(design, move);
         for (const MoveVersion& version : move.versions) {
             const int command = static_cast<int>(data.commands.size());
-            if (move.info.input) {
+            if (move.info.tap) {
                 data.simpleCommands.push_back({command, version.command.def, version.command.priority});
             } else if (simple && (move.isSuper || version.grade.strength == 1)) {
-                const int priority = (simple->stick == CommandStick::Any ? 0 : 10) + (move.isSuper ? 100 + version.grade.level : 0);
-                data.simpleCommands.push_back({command, StickCommand(simple->stick, simple->button), static_cast<std::uint8_t>(priority)});
+                const int priority =
+                    (simple->stick == CommandStick::Any ? 0 : 10) + (move.isSuper ? 100 + version.grade.level : 0);
+                data.simpleCommands.push_back(
+                    {command, StickCommand(simple->stick, simple->button), static_cast<std::uint8_t>(priority)});
             }
             data.commands.push_back(version.command);
         }
@@ -29,9 +31,11 @@ CharaCommandData CommandsOf(const Design& design) {
 }
 
 // What each input starts on the ground, in the air and out of a dash.
-constexpr AttackRow kGroundAttacks{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove};
+constexpr AttackRow kGroundAttacks{0,  1,  2,       3,       5,       6,       7,       8,       10,     11,
+                                   12, 13, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove};
 constexpr AttackRow kAirAttacks{4, 4, 4, 4, 9, 9, 9, 9, 14, 14, 14, 14, 15, 16, 17, 18, 19, 20, kNoMove};
-constexpr AttackRow kDashAttacks{21, 21, 21, 21, 22, 22, 22, 22, 23, 23, 23, 23, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove};
+constexpr AttackRow kDashAttacks{21, 21, 21,      21,      22,      22,      22,      22,      23,     23,
+                                 23, 23, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove, kNoMove};
 
 // Any normal chains into a stronger one, and a plain one into the others of its strength: no chain can return.
 bool Chains(AttackAction from, AttackAction to) {
@@ -57,7 +61,8 @@ CancelTable MakeCancelTable() {
 }
 
 // Pressing A again and again walks along a row.
-ChainRouteRow Route(ChainStance stance, std::uint8_t key, CommonCommand opener, std::initializer_list<CommonCommand> targets) {
+ChainRouteRow Route(ChainStance stance, std::uint8_t key, CommonCommand opener,
+                    std::initializer_list<CommonCommand> targets) {
     ChainRouteRow row{stance, key};
     auto link = row.steps.begin();
     for (const CommonCommand target : targets) {
@@ -76,25 +81,14 @@ AiCharaTables CpuTablesOf(const Design& design) {
             if (!hasVersions && version != 1) continue;
             // The final boss does not, and is always at its highest.
             const int row = design.cpuStyle == CpuStyle::Sovereign && version == 2 ? 4 : version;
-            profile.specials.push_back({move.firstCommand + (hasVersions ? row : 0), move.role, move.isSuper, move.info.inAir});
+            profile.specials.push_back(
+                {move.firstCommand + (hasVersions ? row : 0), move.role, move.isSuper, move.info.inAir});
         }
     }
     return BuildCpuTables(profile);
 }
 
 }  // namespace
-
-std::optional<SimpleInput> SimpleInputOf(const Design& design, const Move& move) {
-    constexpr CommandStick kSticks[] = {CommandStick::Any, CommandStick::DownHeld, CommandStick::ForwardHeld, CommandStick::BackHeld};
-    if (move.info.input) return std::nullopt;
-    const auto turn = std::count_if(design.moves.data(), &move, [&](const Move& earlier) {
-        return earlier.isSuper == move.isSuper && earlier.info.inAir == move.info.inAir && !earlier.info.input &&
-               (earlier.info.condition == move.info.condition || earlier.info.condition == CommandCondition::None);
-    });
-    if (turn >= std::ssize(kSticks)) return std::nullopt;
-    return SimpleInput{kSticks[turn], move.isSuper ? CommandButton::AB : CommandButton::B};
-}
-
 }  // namespace content
 
 const CharaCommandData& GetCharaCommandData(int chara) {
