@@ -32,7 +32,7 @@ constexpr auto kCommonParticles = std::to_array<CommonRecord>({
       .endScaleX = 120, .endScaleY = 120, .flags = {FollowsOwner}}},
     {CommonParticle::kDebris,
      {.kind = Bouncing, .acts = {{{act::kChipPiece}}}, .count = 8,
-      .spreadX = 50, .angleMin = 40, .angleMax = 140, .speed = 110, .endScaleX = 70, .endScaleY = 70,
+      .spreadX = 50, .angleMin = 40, .angleMax = 140, .speed = 135, .endScaleX = 70, .endScaleY = 70,
       .flags = {StaysOpaque}}},
     {CommonParticle::kSparkShower,
      {.kind = Spray, .mode = SprayFromRing, .acts = {{{act::kNeedlePiece}}}, .lifetime = 4, .count = 3,

@@ -13,7 +13,7 @@ namespace {
 using enum Picture;
 using namespace record_act;
 
-constexpr Color kVenom = Rgb(0xB450FF);
+constexpr Color kVenom = Rgb(0xA0FF40);
 constexpr Color kLightning = Rgb(0xFFF080);
 
 // Places on a body, from its centre, in an order that does not look like one.
@@ -39,7 +39,7 @@ Act Ripple(Color tint) {
 
 Act PowerAura(Color tint) {
     const Piece tongue =
-        Piece(Flame, tint.WithAlpha(0.6f)).Grow({84, 120}, {24, 170}).FadeInOver(0.25f).FadeAfter(0.4f);
+        Piece(Flame, tint.WithAlpha(0.8f)).Grow({100, 140}, {30, 200}).FadeInOver(0.25f).FadeAfter(0.4f);
     return Staggered(24, 22, tongue, kRoundFeet, 150)
         .With(Piece(Seal, tint).Sized({250, 44}))
         .With(Piece(Ring, tint).Grow({140, 24}, {310, 54}).FadeAfter(0.2f));

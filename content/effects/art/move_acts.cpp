@@ -35,8 +35,8 @@ Piece Billow(Color tint, Point to, float size) {
 // `lean` tips the column of air the way that the fighter jumps.
 Act JumpDust(float lean) {
     return Act(20)
-        .With(RollingDust(-80 - lean, 44 + lean / 2))
-        .With(RollingDust(80 - lean, 44 - lean / 2))
+        .With(RollingDust(-110 - lean, 56 + lean / 2))
+        .With(RollingDust(110 - lean, 56 - lean / 2))
         .With(FloorRing(kWhite.WithAlpha(0.6f), 60, 240))
         .With(Piece(Pillar, kWhite.WithAlpha(0.45f))
                   .During(0, 10)
@@ -46,17 +46,17 @@ Act JumpDust(float lean) {
 }
 
 void AddDust(ActBank& bank) {
-    bank.Add(kDashDust, Act(22).With(RollingDust(-110, 70)).With(Billow(kDust, {-170, 46}, 46).During(3, 22)));
-    bank.Add(kBrakeDust, Act(20).With(RollingDust(90, 52)));
-    bank.Add(kStepDust, Act(16).With(RollingDust(-46, 28)).With(RollingDust(46, 28)));
+    bank.Add(kDashDust, Act(22).With(RollingDust(-140, 90)).With(Billow(kDust, {-210, 60}, 56).During(3, 22)));
+    bank.Add(kBrakeDust, Act(20).With(RollingDust(130, 70)));
+    bank.Add(kStepDust, Act(16).With(RollingDust(-70, 38)).With(RollingDust(70, 38)));
     bank.Add(kJumpDust, JumpDust(0));
     bank.Add(kJumpDustForward, JumpDust(30));
     bank.Add(kJumpDustBack, JumpDust(-30));
     bank.Add(kKnockdownDust, Act(26)
                                  .With(Billow(kDust, {-50, 44}, 70))
                                  .With(Billow(kDust, {44, 38}, 60))
-                                 .With(RollingDust(-140, 60))
-                                 .With(RollingDust(140, 60)));
+                                 .With(RollingDust(-170, 78))
+                                 .With(RollingDust(170, 78)));
     bank.Add(kGroundCrash, Act(30)
                                .Firing(FrameEventKind::CommonParticle, CommonParticle::kDebris)
                                .With(Billow(kDust, {-70, 84}, 110))

@@ -21,10 +21,10 @@ struct PlainPiece {
 
 constexpr auto kPlainPieces = std::to_array<PlainPiece>({
     {kEmberPiece, 22, Twinkle, kHot, 44},
-    {kDustPiece, 26, Puff, kDust, 50},
+    {kDustPiece, 26, Puff, kDust, 64},
     {kSteamPiece, 24, Puff, kWhite.WithAlpha(0.7f), 60},
-    {kNeedlePiece, 14, Streak, kPaleGold, {56, 9}},
-    {kPetalPiece, 72, Petal, kWhite, {16, 19}},
+    {kNeedlePiece, 14, Streak, kPaleGold, {76, 14}},
+    {kPetalPiece, 72, Petal, kWhite, {24, 28}},
     {kCharmPiece, 72, Charm, kWhite, {20, 46}},
     {kFlamePiece, 18, Flame, kFire, {70, 100}},
     {kCrystalPiece, 22, Crystal, kIce, {28, 54}},
@@ -51,8 +51,8 @@ void AddPieceActs(ActBank& bank) {
     for (const PlainPiece& row : kPlainPieces) {
         bank.Add(row.act, Act(row.frames).With(Piece(row.picture, row.tint).Sized(row.size)));
     }
-    bank.Add(kLinePiece, Act(10).With(Piece(Streak, kPaleGold).Sized({kLineLength, 7}).At({kLineLength / 2, 0})));
-    bank.Add(kChipPiece, Act(60).Accelerating(-0.7f).With(Piece(Chip).Sized(20).Turn(0, 400).FadeAfter(0.8f)));
+    bank.Add(kLinePiece, Act(10).With(Piece(Streak, kPaleGold).Sized({kLineLength, 10}).At({kLineLength / 2, 0})));
+    bank.Add(kChipPiece, Act(60).Accelerating(-0.6f).With(Piece(Chip).Sized(28).Turn(0, 400).FadeAfter(0.8f)));
     bank.Add(kGearPiece, Act(40).Accelerating(-0.6f).With(Piece(Gear).Sized(26).FadeAfter(0.7f)));
     bank.Add(kOrbitPiece, Act(44).Accelerating(0.22f).With(Piece(Twinkle, kPaleGold).Sized(50).FadeInOver(0.1f)));
     bank.Add(EffectAct::kSprayCarrier, Act(24));

@@ -67,13 +67,13 @@ void AddSlashSpark(ActBank& bank) {
     bank.Add(EffectAct::kSlashCore, Act(13)
                                         .ScaledBy(kSlashLengthGrowth, kSlashWidthGrowth)
                                         .With(Piece(Streak, kFire).Grow({720, 90}, {900, 30}).FadeAfter(0.3f))
-                                        .With(Piece(Blade).During(0, 4).Grow({480, 30}, {760, 24}))
-                                        .With(Piece(Blade).During(4, 12).Grow({760, 22}, {880, 1})));
+                                        .With(Piece(Blade).During(0, 4).Grow({620, 40}, {820, 32}))
+                                        .With(Piece(Blade).During(4, 12).Grow({820, 30}, {920, 1})));
     Act glow = Act(14)
                    .ScaledBy(kSlashGlowGrowth)
                    .With(Piece(Glow, kFire).Grow(560, 380).FadeAfter(0.2f))
                    .With(Piece(Shards, kPaleGold).During(2, 14).Grow({380, 260}, {720, 440}).FadeAfter(0.5f));
-    bank.Add(EffectAct::kSlashGlow, WithPop(glow, Burst, {400, 310}));
+    bank.Add(EffectAct::kSlashGlow, WithPop(glow, Burst, {470, 420}).With(Piece(Twinkle).During(0, 7).Grow(640, 260)));
 }
 
 Act FlyingSpark(Color tint, float width) {
@@ -81,17 +81,17 @@ Act FlyingSpark(Color tint, float width) {
 }
 
 void AddSparkExtras(ActBank& bank) {
-    bank.Add(EffectAct::kSparkPiece, FlyingSpark(kHot, 16));
-    bank.Add(EffectAct::kStrongSparkPiece, FlyingSpark(kFire, 22));
-    bank.Add(EffectAct::kStrongSlashPiece, FlyingSpark(kPaleGold, 16));
-    bank.Add(EffectAct::kBurstPiece, Act(24).With(Piece(Gear).Sized(14)));
+    bank.Add(EffectAct::kSparkPiece, FlyingSpark(kHot, 24));
+    bank.Add(EffectAct::kStrongSparkPiece, FlyingSpark(kFire, 30));
+    bank.Add(EffectAct::kStrongSlashPiece, FlyingSpark(kPaleGold, 22));
+    bank.Add(EffectAct::kBurstPiece, Act(24).With(Piece(Gear).During(4, 24).Sized(15)));
     bank.Add(EffectAct::kBlowStreak,
              Act(11).With(Piece(Streak, kHot).Sized({130, 16})).With(Piece(Streak).Sized({120, 5})));
     bank.Add(EffectAct::kPunishFlash, Act(14)
                                           .ScaledBy(kPunishGrowth)
-                                          .With(Piece(Glow, kPunish).Grow(380, 300))
-                                          .With(Piece(Twinkle, kPunish).Grow(300, 560).Turn(45, 45))
-                                          .With(Piece(Ring, kPunish).Grow(120, 400)));
+                                          .With(Piece(Glow, kPunish.WithAlpha(0.45f)).Grow(300, 240))
+                                          .With(Piece(Twinkle, kPunish).During(0, 9).Grow(460, 200).Turn(45, 45))
+                                          .With(Piece(Ring, kPunish).Grow(120, 330).FadeAfter(0.3f)));
 
     Act punish = Act(14).With(Piece(Glow, kPunish).Sized({420, 260}).FadeAfter(0.2f));
     bank.Add(EffectAct::kWideBurstA, punish.With(Piece(Streak, kPunish).Grow({300, 90}, {620, 20}).FadeAfter(0.4f))

@@ -1,37 +1,8 @@
-// Projectiles, particles and voices, from the designs.
+// Projectiles and particles, from the designs. The effect tests link tables of their own in place of this file.
 #include <memory>
 
-#include "act/voice_content.h"
 #include "content/fighters/cast.h"
 #include "content/fighters/tables/per_chara.h"
-
-namespace content {
-namespace {
-
-// A fighter who cried out at every jab would soon be tiresome.
-std::int16_t SilenceWeight(Cry cry) {
-    switch (cry) {
-        case Cry::Light: return 4;
-        case Cry::Medium:
-        case Cry::Hurt: return 2;
-        case Cry::Heavy:
-        case Cry::Recover: return 1;
-        default: return 0;
-    }
-}
-
-CharaVoiceData VoicesOf(const Design& design) {
-    CharaVoiceData data;
-    for (int cry = 0; cry < kCryCount; ++cry) {
-        VoiceSlot& slot = (cry < kVoiceSlotCount ? data.moves : data.events).at(static_cast<std::size_t>(cry % kVoiceSlotCount));
-        slot.choices[0] = {static_cast<std::int16_t>(FirstVoiceCue(design.id) + cry), 1};
-        slot.choices[1].weight = SilenceWeight(static_cast<Cry>(cry));
-    }
-    return data;
-}
-
-}  // namespace
-}  // namespace content
 
 const BulletTable& GetBulletTable() {
     static const std::unique_ptr<BulletTable> table = [] {
@@ -50,8 +21,4 @@ void FillCharaParticles(ParticleTable& table) {
         for (const auto& [local, particle] : content::FindDesign(member.id)->particles)
             table.at(static_cast<std::size_t>(GetCharaParticleBase(member.id + 1) + local)) = particle;
     }
-}
-
-const CharaVoiceData& GetCharaVoiceData(CharaId chara) {
-    return content::PerChara<content::VoicesOf>(chara);
 }

@@ -1,6 +1,7 @@
 // The effects that a fighter owns. They take their slots from its projectile manager.
 #include <array>
 
+#include "act/act_bank.h"
 #include "battle/battle.h"
 #include "battle/presentation/announce.h"
 #include "control/chara_param.h"
@@ -345,7 +346,7 @@ void CFighter::SpawnCharacterBullet() {
 void SpawnThrowEscapeEffect(CFighter& fighter) {
     const CBullet* escape = fighter.bullets.CreateEffect(EffectId::kThrowEscape, *fighter.body);
     for (CTcb& mark : BattleTcbs()) {
-        if (mark.kind != TcbKind::Effect || mark.GetBankChara() != Chara::kEffectBank) continue;
+        if (mark.kind != TcbKind::Effect || mark.GetBank() != kEffectActBank) continue;
         if (mark.act != EffectAct::kThrowMark && mark.act != EffectAct::kThrowMarkGlow) continue;
 
         if (mark.act == EffectAct::kThrowMark && escape != nullptr) Place(*escape->tcb, GetMarkPosition(mark));

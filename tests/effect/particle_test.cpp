@@ -1,0 +1,120 @@
+#include "battle/presentation/freeze.h"
+#include "effect/particle/particle_object.h"
+#include "tests/effect/range.h"
+
+namespace {
+
+constexpr int kEmitter = 1;
+
+class Particles : public Range {
+protected:
+    static ParticleData& Emitter(ParticleKind kind = ParticleKind::Spray) {
+        return ParticleRecord(kEmitter) = {
+                   .kind = kind, .acts = {{{kHovering}}}, .lifetime = 8, .interval = 2, .motionFrames = kActFrames};
+    }
+
+    static void Spawn(CTcb& owner, bool common = false) {
+        SpawnParticle(kEmitter, ToInt(owner.x), 200, true, owner.ownerSide, common, owner);
+    }
+
+    static CTcb& NewestPiece() { return *ParticleTcbs().begin(); }
+};
+
+TEST_F(Particles, AnEmitterEmitsAtItsIntervalUntilItsLifetimeIsUp) {
+    Emitter();
+    Spawn(*left.body);
+    Run(7);
+    EXPECT_EQ(CountLiveParticles(), 1);
+    Run();
+    EXPECT_EQ(CountLiveParticles(), 0);
+    EXPECT_EQ(Count(ParticleTcbs()), 4);
+    Run(kActFrames);
+    EXPECT_EQ(Count(ParticleTcbs()), 0);
+}
+
+TEST_F(Particles, UnknownIdsSeparatorsAndAFullPoolAreIgnored) {
+    for (const int id : {-1, kEmitter, kParticleDataCount}) {
+        SpawnParticle(id, 0, 0, true, 0, true, *left.body);
+    }
+    EXPECT_EQ(CountLiveParticles(), 0);
+
+    Emitter();
+    Repeat(kParticlePoolSize + 1, [&] { Spawn(*left.body); });
+    EXPECT_EQ(CountLiveParticles(), kParticlePoolSize);
+}
+
+TEST_F(Particles, OneThatNeedsAHitWaitsForItAndEndsWithTheAction) {
+    Emitter().flags = ParticleFlag::NeedsLandedHit;
+    Spawn(*left.body);
+    Run(20);
+    EXPECT_EQ(Count(ParticleTcbs()), 0);
+    left.body->flags.Set(TcbFlag::AttackLanded);
+    Run();
+    EXPECT_EQ(Count(ParticleTcbs()), 1);
+
+    Begin(left, BasicAction::Crouch);
+    Run();
+    EXPECT_EQ(CountLiveParticles(), 0);
+}
+
+TEST_F(Particles, OneOnItsOwnersTimeRestsDuringAFreeze) {
+    Emitter().flags = ParticleFlag::UsesOwnerTime;
+    Spawn(*left.body);
+    SetFreezeTimer(left.side, 1);
+    Run(20);
+    EXPECT_EQ(CountLiveParticles(), 1);
+    EXPECT_EQ(Count(ParticleTcbs()), 0);
+}
+
+TEST_F(Particles, GatheredPiecesArriveAtTheEmitter) {
+    ParticleData& data = Emitter(ParticleKind::Gather);
+    data.spreadX = data.spreadY = 100;
+    data.lifetime = 1;
+    SpawnParticle(kEmitter, 500, 200, false, right.side, false, *right.body);
+    Run(16);
+    EXPECT_NEAR(NewestPiece().x, 500, 0.01f);
+    EXPECT_NEAR(NewestPiece().y, 200, 0.01f);
+}
+
+TEST_F(Particles, AnOrbitPassesBeforeAndBehindTheFighters) {
+    ParticleData& data = Emitter(ParticleKind::EllipticOrbit);
+    data.lifetime = 1;
+    data.param1 = 1000;
+    data.param3 = 10000;
+    Spawn(*left.body);
+    Run(9);
+    EXPECT_NEAR(NewestPiece().x, left.body->x - 100, 0.01f);
+    EXPECT_EQ(NewestPiece().sortKey, 10);
+    Run();
+    EXPECT_EQ(NewestPiece().sortKey, 30);
+}
+
+TEST_F(Particles, EveryKindPlaysOutWithAnyOwnerAndAnyData) {
+    for (int run = 0; run < 10 * 9 * 4; ++run) {
+        const bool degenerate = run % 2 == 0;
+        const bool orphaned = run / 2 % 2 == 0;
+        ParticleData& data = Emitter(static_cast<ParticleKind>(run / 36));
+        data.mode = static_cast<ParticleMode>(run / 4 % 9);
+        data.acts[1] = {kFalling};
+        data.flags = {ParticleFlag::FollowsOwner,   ParticleFlag::TurnsWithOwner,     ParticleFlag::PiecesFollowOwner,
+                      ParticleFlag::TracksOpponent, ParticleFlag::EndsWhenOwnerIsHit, ParticleFlag::UsesOwnerTime};
+        data.spreadX = data.speed = data.param1 = data.motionFrames = degenerate ? 0 : 40;
+        data.spreadY = 40;
+        data.interval = degenerate ? 0 : 2;
+        data.param2 = kBrief;
+        SCOPED_TRACE(run);
+
+        CTcb& owner = orphaned ? *CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Effect, nullptr, false) : *left.body;
+        Spawn(owner, false);
+        Spawn(owner, true);
+        if (orphaned) DetachParticleOwner(owner), FillParticlePool();
+        Run(12);
+        ASSERT_TRUE(AllObjectsAreFinite());
+        EXPECT_EQ(CountLiveParticles(), 0);
+        Run(orphaned ? 0 : kActFrames + kBriefFrames);
+        EXPECT_TRUE(orphaned || Count(ParticleTcbs()) == 0);
+        Sweep();
+    }
+}
+
+}  // namespace

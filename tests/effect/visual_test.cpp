@@ -1,0 +1,203 @@
+// Sparks, presets, behaviours, the fighters' own effects and the super move's bands.
+#include <set>
+
+#include "content/effects/record_acts.h"
+#include "effect/behaviour.h"
+#include "effect/effect_content.h"
+#include "effect/effect_object.h"
+#include "effect/hit_spark.h"
+#include "effect/preset.h"
+#include "effect/screen_effects.h"
+#include "tests/effect/range.h"
+
+namespace {
+
+class Visuals : public Range {
+protected:
+    static CTcb& Loose(bool facingLeft = false) { return SpawnEffectObject(kHovering, 1000, 200, 0, facingLeft); }
+
+    std::multiset<int> SparkActs(int kind, bool burst, int strength, FlagSet<SparkFlag> flags = {}) {
+        Sweep();
+        SpawnHitSpark(*left.body, 1000, 200, kind, burst, strength, false, flags);
+        std::multiset<int> acts;
+        for (const CTcb& object : ParticleTcbs()) {
+            acts.insert(object.requestedAct);
+        }
+        return acts;
+    }
+
+    CBullet* EffectAt(CFighter& fighter, int id) { return fighter.bullets.CreateEffectAt(id, *fighter.body, 0, 150); }
+};
+
+TEST_F(Visuals, ASparkIsMadeOfTheLayersOfItsKindAndStrength) {
+    using namespace EffectAct;
+    EXPECT_EQ(SparkActs(SparkKind::kBlunt, false, 0).count(kSparkPiece), 4u);
+    EXPECT_EQ(SparkActs(SparkKind::kThrustLevel, false, 2).count(kSparkPiece), 6u);
+    EXPECT_EQ(SparkActs(SparkKind::kBlunt, false, 0, SparkFlag::Strong).count(kStrongSparkPiece), 10u);
+    EXPECT_EQ(SparkActs(SparkKind::kSlashLevel, false, 1), (std::multiset{kSlashCore, kSlashGlow}));
+    EXPECT_EQ(SparkActs(SparkKind::kSlashLevel, false, 1, SparkFlag::ExtraSlash).count(kBlowStreak), 1u);
+    EXPECT_EQ(SparkActs(SparkKind::kBlunt, false, 1, SparkFlag::ExtraSlash).count(kBlowStreak), 0u);
+    EXPECT_EQ(SparkActs(SparkKind::kNone, true, 1).size(), 6u);
+    EXPECT_EQ(SparkActs(SparkKind::kSilent, true, 1, SparkFlag::Punish), (std::multiset{kPunishFlash}));
+}
+
+TEST_F(Visuals, ARandomSlashNeverRepeatsItsDirection) {
+    int previous = -1;
+    Repeat(100, [&] {
+        SparkActs(SparkKind::kRandomSlash, false, 0);
+        const int preset = (*ParticleTcbs().begin()).effect.presetKind;
+        EXPECT_NE(std::exchange(previous, preset), preset);
+    });
+}
+
+TEST_F(Visuals, ADirectionalSparkSurvivesAFullPool) {
+    SparkActs(SparkKind::kDirectionalFirst + 2, false, 1);
+    EXPECT_EQ(left.bullets.activeHead->tcb->rotation.value, 60);
+    FillBattlePool();
+    SpawnHitSpark(*left.body, 0, 0, SparkKind::kDirectionalFirst, false, 1, false, {});
+    EXPECT_EQ(left.bullets.CountActive(), 1);
+}
+
+TEST_F(Visuals, PresetsTurnWithTheFacing) {
+    const struct {
+        int kind;
+        bool facingLeft;
+        float angle;
+    } cases[] = {{7, false, 90}, {7, true, 270}, {32, false, 270}, {74, true, 315}, {74, false, 45}};
+    for (const auto& [kind, facingLeft, angle] : cases) {
+        CTcb& object = Loose(facingLeft);
+        SetupEffectPreset(object, kind, 1);
+        EXPECT_EQ(object.rotation.value, angle) << kind;
+    }
+}
+
+TEST_F(Visuals, EveryPresetPlaysOut) {
+    for (const int act : {EffectAct::kTiltedRing, EffectAct::kSprayCarrier, EffectAct::kMote}) {
+        Define(act, {{.duration = kActFrames}});
+    }
+    for (int kind = -1; kind <= kEffectPresetCount; ++kind) {
+        SetupEffectPreset(Loose(false), kind, 0.5f);
+        SetupEffectPreset(Loose(true), kind, 0);
+        Run(10);
+        ASSERT_TRUE(AllObjectsAreFinite()) << kind;
+        Run(100);
+        ASSERT_EQ(Count(ParticleTcbs()), 0) << kind;
+    }
+}
+
+TEST_F(Visuals, ABehaviourRunsOnceForEachFrameOfItsAct) {
+    CTcb& object = Loose();
+    InstallEffectBehaviour(object, EffectBehaviour::Burst, {.p0 = 100, .p1 = -3, .p2 = 9, .p3 = kHovering});
+    Run(4);
+    Repeat(5, [&] { UpdateEffectById(object); });
+    EXPECT_EQ(Count(ParticleTcbs()), 2);
+    Run(8);
+    EXPECT_EQ(Count(ParticleTcbs()), 3) << "three children, and the emitter has finished";
+}
+
+TEST_F(Visuals, EveryBehaviourPlaysOutWithAnOwnerAndWithout) {
+    constexpr int kLongAct = 1800;  // also one of the acts of a held fighter
+    Define(kLongAct, {{.flags = KeyFlag::Darken, .duration = 200}});
+    Play(*left.body, kLongAct);
+    left.body->flags.Set(TcbFlag::ThrowEscaped);
+
+    for (const bool owned : {true, false}) {
+        for (int id = 62000; id <= 62922; ++id) {
+            if (!owned && id % 20 == 0) FillParticlePool();
+            CTcb& object = SpawnEffectObject(kLongAct, 1000, 200, 0, owned);
+            const EffectParams params{.p0 = 100, .p1 = 2, .p2 = 1, .p3 = kBrief, .p8 = 100};
+            InstallEffectBehaviour(object, static_cast<EffectBehaviour>(id), owned ? params : EffectParams{});
+            object.ownerFighter = object.effect.leaderFighter = owned ? &left : nullptr;
+            object.effect.link = object.effect.leader = owned ? left.body : nullptr;
+            if (id % 20 != 19 && id != 62922) continue;
+
+            Repeat(21, [&] {
+                Run(10);
+                ASSERT_TRUE(AllObjectsAreFinite()) << "the twenty up to " << id;
+            });
+            for (const CTcb& survivor : ParticleTcbs()) {
+                EXPECT_NE(survivor.act, kLongAct) << ToIndex(survivor.effect.behaviour);
+            }
+            Sweep();
+        }
+    }
+}
+
+TEST_F(Visuals, AnAuraFollowsItsFighterReplacesItselfAndEndsWithItsTimer) {
+    TimerBlockSet(left.timers, FighterTimer::PowerUp, 60);
+    EffectAt(left, EffectId::kPowerUpAuraWarm);
+    const CTcb& aura = *EffectAt(left, EffectId::kPowerUpAuraWarm)->tcb;
+    left.body->SetX(900);
+    Run();
+    EXPECT_EQ(left.bullets.CountActive(), 1);
+    EXPECT_EQ(aura.x, 900);
+
+    TimerBlockClear(left.timers, FighterTimer::PowerUp);
+    Run();
+    EXPECT_EQ(left.bullets.CountActive(), 0);
+}
+
+TEST_F(Visuals, TheResidentEffectStaysBehindWhenItsFighterJumps) {
+    Define(content::record_act::kResidentWarm, {{.duration = kActFrames}});
+    left.SpawnCharacterBullet();
+    const CTcb& shown = *left.bullets.activeHead->tcb;
+    Run(2);
+    EXPECT_FALSE(shown.flags.Test(TcbFlag::Inactive));
+
+    Play(*left.body, BodyAct::kJump);
+    Run();
+    ASSERT_EQ(left.bullets.CountActive(), 1);
+    const CTcb& waiting = *left.bullets.activeHead->tcb;
+    EXPECT_TRUE(waiting.flags.Test(TcbFlag::Inactive));
+    Run(kActFrames);
+    EXPECT_TRUE(shown.IsFree());
+
+    Play(*left.body, BodyAct::kStand);
+    Run();
+    EXPECT_FALSE(waiting.flags.Test(TcbFlag::Inactive));
+}
+
+TEST_F(Visuals, AnEscapeTakesThePlaceOfTheThrowsMark) {
+    EffectAt(left, EffectId::kThrowMark);
+    SpawnThrowEscapeEffect(right);
+    Run();
+    EXPECT_EQ(left.bullets.CountActive(), 0);
+    EXPECT_EQ(right.bullets.activeHead->tcb->x, left.body->x);
+    EXPECT_EQ(right.bullets.activeHead->tcb->y, 150);
+}
+
+TEST_F(Visuals, ASlotLetsGoOfAnObjectThatThePoolHasRecycled) {
+    CBullet& slot = *EffectAt(left, EffectId::kGlint);
+    DeleteBattleTcb(slot.tcb);
+    const CTcb& stranger = MakeObject();
+    ASSERT_EQ(&stranger, slot.tcb);
+    PassOutcome(slot, Outcome::Cancelled);
+    Run();
+    EXPECT_EQ(left.bullets.CountActive(), 0);
+    EXPECT_FALSE(stranger.IsFree());
+}
+
+TEST_F(Visuals, TheBandsScrollWithoutAGapAndFadeAway) {
+    auto& bands = GetBattleState().fixedEffects;
+    for (CTcb*& band : bands) {
+        band = CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Fixture, nullptr, false);
+    }
+    StartSuperBackdrop(left);
+    Repeat(120, [&] {
+        ScrollSuperBackdrop();
+        const std::set places{bands[0]->x, bands[1]->x, bands[2]->x};
+        ASSERT_EQ(*places.rbegin() - *places.begin(), 2 * 510);
+        ASSERT_GE(*places.rbegin() + 255, 640);
+    });
+
+    Repeat(17, FadeSuperBackdrop);
+    EXPECT_FALSE(bands[0]->flags.Test(TcbFlag::Inactive));
+    FadeSuperBackdrop();
+    EXPECT_TRUE(bands[0]->flags.Test(TcbFlag::Inactive));
+
+    FadeScreenTintIn(0, 0xFF102030);
+    bands[3]->UpdatePost();
+    EXPECT_EQ(bands[3]->color, 0xFF102030);
+}
+
+}  // namespace
