@@ -18,6 +18,7 @@ using Roles = std::initializer_list<CpuMoveRole>;
 enum Height : std::uint8_t { kLevel, kAbove, kCrouching };
 enum Ring : std::uint8_t { kNear, kMiddle, kFar };
 
+constexpr int kThrowDistance = 115;  // the nearest zone: where every throw reaches and every combo holds
 constexpr int kFarZoneWidth = 200;
 constexpr int kFarZoneLimit = 600;
 constexpr int kBehind = 30;       // areas begin a little behind the fighter, to catch cross-ups
@@ -45,7 +46,7 @@ AiRanges BuildRanges(const CpuProfile& profile) {
     const auto reaches = RingReaches(profile);
     const auto limit = [](int distance) { return static_cast<std::int16_t>(std::min(distance, kFarZoneLimit)); };
     AiRanges ranges;
-    ranges.rangeLimits = {limit(reaches[kNear]), limit(reaches[kFar]), limit(reaches[kFar] + kFarZoneWidth)};
+    ranges.rangeLimits = {limit(kThrowDistance), limit(reaches[kFar]), limit(reaches[kFar] + kFarZoneWidth)};
     ranges.distanceLimits = ranges.rangeLimits;
     ranges.reach = limit(reaches[kMiddle]);
     ranges.reachBox = Area(reaches[kMiddle], -kLevelHeight, kLevelHeight);

@@ -92,7 +92,7 @@ constexpr Plan kAgainstRising{{
 
 constexpr Plan kAgainstQuickAttack{{
     {SlowGuard, Blink, Jab, Guard, GuardThenThrow, GuardThenJab, GuardThenCombo, GuardThenCombo},
-    {SlowGuard, Pause, Guard, Poke, Sweep, GuardThenSweep, OwnPokeCancel, Swing},
+    {SlowGuard, Pause, Guard, Poke, GuardThenJab, GuardThenSweep, OwnPokeCancel, GuardThenCombo},
     {Pause, Amble, WalkToMid, RangedSpecial, JumpInPoke, WalkInSwing, OwnProjectile, OwnRush},
     {Amble, Pause, WalkToFar, RangedSpecial, Utility, DashIn, OwnProjectile, DashIn},
 }};

@@ -7,18 +7,12 @@
 #include <deque>
 #include <initializer_list>
 
-#include "act/act_bank.h"
-#include "act/tcb_pool.h"
-#include "battle/battle.h"
-#include "battle/camera/camera.h"
-#include "battle/objects/battle_objects.h"
 #include "battle/steps/battle_steps.h"
-#include "fighter/fighter.h"
 #include "hit/hit_list.h"
+#include "tests/support/bare_fight.h"
 
-class Arena : public testing::Test {
+class Arena : public BareFight {
 protected:
-    static constexpr int kLife = 24000;
     static constexpr std::uint8_t kDamage = 40;
 
     static constexpr ActJdg Box(BoxType type, std::int16_t x, std::int16_t width) {
@@ -26,22 +20,8 @@ protected:
     }
 
     Arena() {
-        AllocTcbBlock();
-        InitTcbPools();
-        CActMgr::Create();
         HitList::Create();
         ResetTimeScales(kTicksPerFrame);
-        GetCamera().savedBounds = {.left = 0, .right = kStageWidth};
-        GetRoundState().current = RoundPhase::Fight;
-        BattleTimerSet(GetBattleState().timers, BattleTimer::RoundClock, 1000);
-        for (int side = 0; side < kSideCount; ++side) {
-            CFighter& fighter = GetFighter(side);
-            fighter.Reset();
-            fighter.Setup({.side = side, .character = Chara::kKestrex, .opponentCharacter = Chara::kKestrex});
-            fighter.life = fighter.maxLife = kLife;
-            fighter.body->SetFacingLeft(side == 1);
-            SetWinsNeeded(GetRoundRecord(side), 2);
-        }
         Place(1000, 1100);
         Stand(left);
         Stand(right);
@@ -71,9 +51,7 @@ protected:
     }
 
     void Stand(CFighter& fighter, KeyFlags flags = {}) {
-        fighter.Request(BasicAction::Stand);
-        fighter.ApplyActionRequest();
-        fighter.request.pending = false;
+        Begin(fighter, BasicAction::Stand);
         Show(*fighter.body, {Box(BoxType::Push, -30, 60), Box(BoxType::Hurt, -40, 80)}, flags);
     }
 
@@ -96,9 +74,6 @@ protected:
         Show(*slot.tcb, boxes);
         return slot;
     }
-
-    CFighter& left = GetFighter(0);
-    CFighter& right = GetFighter(1);
 
 private:
     struct Shown {
