@@ -59,7 +59,10 @@ PagePlace Place(std::vector<Page>& pages, PixelSize size, int pageSize) {
 }  // namespace
 
 Packing PackRectangles(std::span<const PixelSize> sizes, int pageSize, int gutter, int alignment) {
-    const auto padded = [&](int length) { return (length + gutter + alignment - 1) / alignment * alignment; };
+    const int room = pageSize + gutter;  // the gutter may hang over the page's edge
+    const auto padded = [&](int length) {
+        return std::min((length + gutter + alignment - 1) / alignment * alignment, room);
+    };
     std::vector<size_t> tallestFirst(sizes.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
     std::ranges::stable_sort(tallestFirst, std::greater{}, [&](size_t i) { return sizes[i].height; });
@@ -72,8 +75,7 @@ Packing PackRectangles(std::span<const PixelSize> sizes, int pageSize, int gutte
             throw std::length_error("a picture of " + std::to_string(width) + " x " + std::to_string(height) +
                                     " is larger than a page of " + std::to_string(pageSize));
         }
-        // The gutter may hang over the page's edge.
-        packing.places[i] = Place(pages, {padded(width), padded(height)}, padded(pageSize));
+        packing.places[i] = Place(pages, {padded(width), padded(height)}, room);
     }
     packing.pageCount = static_cast<int>(pages.size());
     return packing;

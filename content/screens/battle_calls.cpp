@@ -154,7 +154,7 @@ void DescribeCallEffects(ScreenBook& book, const Shelf& shelf) {
     run[kBandSeal] = run[kSeal].Tinted(kVermilion.WithAlpha(0.8f));
     std::fill_n(run.begin() + kFirstSpark, kSparks, light("call spark", {56, 56}, Sparkle, kGold));
     run[kUpperLine] = run[kLowerLine] = light("call line", {1020, 18}, Streak, kGold);
-    run[kBand] = Loose(shelf.Add("call band", {800, 176}, PaintCallBand)).Faded(224);
+    run[kBand] = Loose(shelf.Add("call band", {800, 176}, PaintCallBand)).Faded(160);
     run[kStreak] = light("call streak", {400, 30}, Streak, kGold);
     for (int charm = 0; charm < kCharms; ++charm) {
         run[kFirstCharm + charm] = Loose(charm < kLargeCharms ? charms[charm % 4] : scraps);

@@ -12,7 +12,7 @@ namespace {
 using Elements = std::vector<Element>;
 using SideElements = std::array<Elements, 2>;
 
-constexpr int kBannerY = 190;
+constexpr int kBannerTop = 118;
 
 void PaintFacePlate(Canvas& canvas, Gallery& gallery, const CastMember& member) {
     const Box box = canvas.Area().Inset(3);
@@ -25,21 +25,26 @@ void PaintFacePlate(Canvas& canvas, Gallery& gallery, const CastMember& member) 
     Plate(canvas, card, kInk.WithAlpha(0));
 }
 
+// A close-up on a brush stroke in the fighter's colours.
 void PaintBanner(Canvas& canvas, Gallery& gallery, const CastMember& member) {
-    const Box band = {-80, 70, canvas.Width() + 80, 150};
-    const Color accent = Rgb(member.accent);
-    canvas.Fill(BrushStroke(band.Inset(0, -6), member.id), kInk);
-    canvas.Fill(BrushStroke(band.Inset(14, 2), member.id + 1),
-                Horizontal(0, band.Right(), {{0, Rgb(member.lacquer).Shaded(0.4f)}, {1, accent}}));
-    gallery.Bust(member.id, {0, 0, 340, band.Bottom()}, FigurePose::Special);
+    const Box band = {-80, 0, canvas.Width() + 80, canvas.Height()};
+    const Box inside = band.Inset(14, 6);
+    const Ramp colors = {{0, Rgb(member.lacquer).Shaded(0.4f)}, {1, Rgb(member.accent)}};
+    canvas.Fill(BrushStroke(band, member.id), kInk);
+    canvas.Layer({}, [&] {
+        canvas.Flood(Horizontal(0, band.Right(), colors));
+        Seal(canvas, {380, band.Center().y}, 130, kWhite.WithAlpha(0.45f));
+        gallery.Face(member.id, {-260, -56, 840, 250});
+        canvas.Layer({.mixing = Mixing::Mask}, [&] { canvas.Fill(BrushStroke(inside, member.id + 1), kBlack); });
+    });
 }
 
 void DescribeBanners(ScreenBook& book, const Shelf& shelf, const CastMember& member, Picture streak) {
-    const Picture banner = shelf.Add("super banner", {520, 230}, [&member](Canvas& canvas, Gallery& gallery) {
+    const Picture banner = shelf.Add("super banner", {560, 160}, [&member](Canvas& canvas, Gallery& gallery) {
         PaintBanner(canvas, gallery, member);
     });
-    const Elements fromLeft = {Put(banner, 0, kBannerY - 145),
-                               Centered(streak, 280, kBannerY + 76).Tinted(Rgb(member.accent))};
+    const Elements fromLeft = {Put(banner, 0, kBannerTop),
+                               Centered(streak, 280, kBannerTop + banner.height).Tinted(Rgb(member.accent))};
     for (const AnnounceKind kind : {AnnounceKind::FromLeft, AnnounceKind::FromRight}) {
         const AnnounceRun run = GetAnnounceRun(kind, member.id);
         Elements elements;

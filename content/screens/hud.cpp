@@ -135,7 +135,7 @@ void PaintOrbFill(Canvas& canvas, int level) {
 
 // The orb lies at the bottom, so that trimming the top drains it.
 void PaintOrbLight(Canvas& canvas) {
-    canvas.Fill(Circle({canvas.Center().x, canvas.Height() - 16}, 16), kPaleGold.WithAlpha(0.75f));
+    canvas.Fill(Circle({canvas.Center().x, canvas.Height() - 16}, 16), kEmber.WithAlpha(0.6f));
 }
 
 void PlaceOrb(Elements& run, const Shelf& shelf, const Lights& lights) {
@@ -158,11 +158,13 @@ void PlaceOrb(Elements& run, const Shelf& shelf, const Lights& lights) {
         shelf.Add("level max", {46, 18}, [](Canvas& canvas) { Letter(canvas, "MAX", kHeading.In(Metal::Paper)); }));
     run[kOrbLight] = orbLight(kOrbLightHeight);
     run[kNextLevelLight] = orbLight(kNextLevelLightHeight);
-    run[kOrbHalo] = onOrb(lights.glow).Tinted(kEmber.WithAlpha(0.6f));
+    run[kOrbHalo] = onOrb(lights.glow).Tinted(kVermilion.WithAlpha(0.5f));
     run[kLevelFlash] = onOrb(lights.glow);
     run[kRiseRing] = run[kBurstRing] = run[kFallRing] = onOrb(lights.ring);
-    run[kRiseSparkle] = run[kPowerUpSparkle] = onOrb(lights.spark);
-    run[kPowerUpSeal] = onOrb(lights.seal);
+    run[kRiseSparkle] = onOrb(lights.spark);
+    // These two stay faint, as the time left must be read through them.
+    run[kPowerUpSparkle] = onOrb(lights.spark).Faded(90);
+    run[kPowerUpSeal] = onOrb(lights.seal).Tinted(kEmber.WithAlpha(0.6f));
     run[kBurstFlare] = onOrb(lights.flare);
     std::fill_n(run.begin() + kFirstFallSpark, kFallSparks, onOrb(lights.sparkle).Tinted(kAzure));
 }

@@ -118,26 +118,27 @@ void DescribeFlashes(ScreenBook& book, const Shelf& shelf) {
 Elements DescribeFighter(const Shelf& shelf, const CastMember& member, Picture seal) {
     const int chara = member.id;
     const Color accent = Rgb(member.accent);
-    const auto words = [&](const char* name, std::string text, PixelSize size, Lettering style) {
-        return shelf.Add(name, size, [=](Canvas& canvas) { Letter(canvas, text, style); });
-    };
-    const auto tag = [&](const char* name, std::string text) {
-        return shelf.Add(name, {200, 26}, [=](Canvas& canvas) {
+
+    const auto tag = [&](const char* name, std::string text, PixelSize size = {200, 26}) {
+        return shelf.Add(name, size, [=](Canvas& canvas) {
             Panel(canvas, canvas.Area());
             Letter(canvas, text, canvas.Area().Inset(12, 5), kSmallPrint);
         });
     };
-    const auto bust = [&](PixelSize size, FigurePose pose) {
-        return shelf.Add("bust", size,
-                         [=](Canvas& canvas, Gallery& gallery) { gallery.Bust(chara, canvas.Area(), pose); });
+    // The picture reaches further ahead than behind, so that a weapon is not cut short.
+    const auto bust = [&](PixelSize size, int bodyX) {
+        return shelf.Add("bust", size, [=](Canvas& canvas, Gallery& gallery) {
+            gallery.Bust(chara, {2 * bodyX - size.width, 0, 2 * (size.width - bodyX), canvas.Height()});
+        });
     };
     const Picture eyes = shelf.Add("eyes", {640, 150}, [=](Canvas& canvas, Gallery& gallery) {
         PaintBand(canvas, accent);
-        gallery.Face(chara, {140, -105, 360, 360});
+        gallery.Face(chara, {0, -130, 640, 360});
     });
     const Picture emblem = shelf.Add(
         "emblem", {342, 352}, [=](Canvas& canvas, Gallery& gallery) { gallery.Crest(chara, canvas.Center(), 112); });
-    const Picture name = words("name", std::string(member.name), {360, 66}, kGoldTitle);
+    const Picture name =
+        shelf.Add("name", {360, 66}, [&member](Canvas& canvas) { Letter(canvas, member.name, kGoldTitle); });
     const Picture litName = shelf.Light().Add("lit name", {240, 44}, [&member](Canvas& canvas) {
         const Box box = canvas.Area().Inset(5);
         Halo(canvas, LetterShapes(canvas, member.name, box), Rgb(member.accent, 0.55f), 6);
@@ -148,13 +149,13 @@ Elements DescribeFighter(const Shelf& shelf, const CastMember& member, Picture s
     run[kOpeningEyes] = Centered(eyes, 320, 240);
     run[kOpeningName] = Centered(name, 320, 366);
     run[kSideSeal] = Centered(seal, 190, 220).Tinted(accent.WithAlpha(0.6f));
-    run[kSideBust] = Put(bust({480, 440}, FigurePose::Stance), -40, 40);
+    run[kSideBust] = Put(bust({700, 440}, 220), -40, 40);
     run[kSideName] = Centered(name, 440, 368);
-    run[kSideEpithet] = Centered(words("epithet", Capitals(member.epithet), {320, 22}, kSmallPrint), 462, 414);
+    run[kSideEpithet] = Centered(tag("epithet", Capitals(member.epithet), {320, 30}), 456, 418);
     run[kEmblem] = Put(emblem, 0, 0);
-    run[kSideStyle] = Centered(tag("style", Capitals(member.archetype)), 490, 448);
+    run[kSideStyle] = Centered(tag("style", Capitals(member.archetype)), 490, 450);
     run[kSideWeapon] = Centered(tag("weapon", Capitals(member.weapon)), 490, 54);
-    run[kVersusPlate] = Put(bust({360, 320}, FigurePose::Stance), -40, kVersusBottom - 320);
+    run[kVersusPlate] = Put(bust({680, 320}, 180), -40, kVersusBottom - 320);
     run[kVersusGlow] = Centered(litName, 128, 412);
     return run;
 }
@@ -191,7 +192,7 @@ void PaintViewFrame(Canvas& canvas) {
 void DescribeStagePanel(ScreenBook& book) {
     const Shelf shelf = book.In(kBankStage);
     const Element glint = AddLight(shelf.At(2049), "panel glint", {80, 80}, Sparkle, kGold);
-    const Element streak = AddLight(shelf.At(1883), "panel streak", {520, 80}, Streak, kVermilion);
+    const Element streak = AddLight(shelf.At(1883), "panel streak", {560, 90}, Glow, kVermilion);
     book.Run(kPanelStreakRun.first, {glint, streak, glint, streak});
     book.Run(
         kPanelFrameRun.first,

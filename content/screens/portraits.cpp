@@ -8,7 +8,7 @@ namespace content {
 namespace {
 
 // In the middle of the screen, standing on its lower edge.
-constexpr PixelRect kBustPlace = {70, 40, 500, 440};
+constexpr PixelRect kBustPlace = {0, 40, 640, 440};
 
 // The bust takes the one place of the run that is never hidden.
 void DescribeBustRun(ScreenBook& book, BustUpRow row, const Element& bust) {
@@ -46,7 +46,7 @@ void DescribeFighter(ScreenBook& book, const CastMember& member) {
     }
     const Picture plate =
         shelf.Add("name plate", {300, 64}, [&member](Canvas& canvas) { PaintNamePlate(canvas, member); });
-    book.Run(kPlateNameRuns[chara], {Centered(plate, 320, 270)});
+    book.Run(kPlateNameRuns[chara], {Centered(plate, 320, 120)});
 }
 
 }  // namespace

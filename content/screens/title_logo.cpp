@@ -25,7 +25,7 @@ Element AddPart(const Shelf& shelf, const char* name, Box box, Draw draw) {
 
 // The first talis and its maker face each other out of the dark.
 void PaintDuellists(Canvas& canvas, Gallery& gallery) {
-    constexpr Box kPlace = {-130, 60, 440, 420};
+    constexpr Box kPlace = {-250, 262, 660, 330};
     canvas.Layer({}, [&] {
         gallery.Bust(kVermil, kPlace);
         canvas.Scoped([&] {
@@ -33,7 +33,8 @@ void PaintDuellists(Canvas& canvas, Gallery& gallery) {
             gallery.Bust(kVortan, kPlace);
         });
         canvas.Layer({.mixing = Mixing::Atop}, [&] {
-            canvas.Flood(Vertical(60, 440, {{0, kOxblood.WithAlpha(0.35f)}, {0.5f, kInk.WithAlpha(0.6f)}, {1, kInk}}));
+            canvas.Flood(Vertical(
+                280, 480, {{0, kOxblood.WithAlpha(0.3f)}, {0.6f, kInk.WithAlpha(0.1f)}, {1, kInk.WithAlpha(0.6f)}}));
         });
     });
 }
@@ -43,8 +44,8 @@ void PaintBackdrop(Canvas& canvas, Gallery& gallery, Color light) {
         Radial(kLogoEmblemCenter, 430, {{0, Mix(light, kPaleGold, 0.5f)}, {0.3f, light}, {1, Mix(kInk, light, 0.2f)}}));
     Sunburst(canvas, kLogoEmblemCenter, 600, 24, kInk.WithAlpha(0.16f));
     Seal(canvas, kLogoEmblemCenter, 290, kGold.WithAlpha(0.3f), 12);
+    canvas.Flood(Vertical(270, 420, {{0, kInk.WithAlpha(0)}, {1, kInk.WithAlpha(0.7f)}}));
     PaintDuellists(canvas, gallery);
-    canvas.Flood(Vertical(270, 400, {{0, kInk.WithAlpha(0)}, {1, kInk.WithAlpha(0.8f)}}));
 }
 
 void DescribeBackdrop(const Shelf& shelf) {
@@ -57,7 +58,7 @@ void DescribeBackdrop(const Shelf& shelf) {
     shelf.Tint().At(kTilePattern).Add("title tile", kFullScreen, [](Canvas& canvas) {
         Waves(canvas, canvas.Area(), 80, Rgb(0xE8E0E0), kWhite);
     });
-    shelf.Tint().At(kShadePattern).Add("title shade", kFullScreen, [](Canvas& canvas) { Vignette(canvas, 0.85f); });
+    shelf.Tint().At(kShadePattern).Add("title shade", kFullScreen, [](Canvas& canvas) { Vignette(canvas, 0.6f); });
 }
 
 // At twice its size, and off centre by as much as its place in the logo is from where it lands.
@@ -82,7 +83,10 @@ void DescribeLogo(ScreenBook& book, const Shelf& shelf) {
     const Box emblemBox = Box{kLogoEmblemCenter.x, kLogoEmblemCenter.y, 0, 0}.Inset(-kLogoEmblemRadius);
     const auto wing = [&](LogoSide side, float offset) {
         const Box box = {kLogoEmblemCenter.x + offset, kLogoBox.y, kWingWidth, 130};
-        return AddPart(shelf, "logo wing", box, [=](Canvas& canvas) { PaintLogoWing(canvas, side); });
+        return AddPart(shelf, "logo wing", box, [=](Canvas& canvas) {
+            PaintLogoWing(canvas, side);
+            canvas.Layer({.mixing = Mixing::Erase}, [&] { PaintLogoEmblem(canvas); });
+        });
     };
     const Picture sparkle =
         shelf.Light().Add("title sparkle", {40, 40}, [](Canvas& canvas) { Sparkle(canvas, canvas.Area(), kGold); });
@@ -113,7 +117,7 @@ void DescribeCaptions(ScreenBook& book, const Shelf& shelf) {
              {Centered(panel, 320, kCaptionY), words("INSERT COIN", {280, 26}, kHeading.In(Metal::Paper), kCaptionY),
               words("PRESS START", {280, 26}, kHeading, kCaptionY)});
     constexpr Lettering kFooter = {.face = Metal::Steel, .typeface = Typeface::Label, .slant = 0, .tracking = 0.25f};
-    book.Run(kFooterRun.first, {words("DUEL OF THE WAKING AUTOMATA", {420, 14}, kFooter, 448)});
+    book.Run(kFooterRun.first, {words("DUEL OF THE WAKING AUTOMATA", {300, 14}, kFooter, 456)});
 }
 
 }  // namespace

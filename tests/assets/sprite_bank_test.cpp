@@ -20,6 +20,10 @@ constexpr uint16_t kBlueTexel = 0x801F;
 constexpr int kChara = 28;  // reserved, so that no built file is in the way
 const std::string kStem = "act/chara/chara_28";
 
+Bytes FirstBlockOf(const Texture& texture) {
+    return {texture.Bytes().begin(), texture.Bytes().begin() + Texture::kDxt1BlockBytes};
+}
+
 class SpriteBanks : public testing::Test {
 protected:
     SpriteBanks() { host.echoLog = false; }
@@ -97,7 +101,7 @@ TEST_F(SpriteBanks, AFightersSetsFollowOneAnotherInThePlayersColour) {
     const SpriteBank& bank = SelectSpriteBank(kBankSide1);
     ASSERT_EQ(bank.cells.size(), 6u) << "the DXT1 page's own record gives way to the next set";
     EXPECT_EQ(bank.Cell(3)->page, 60);
-    EXPECT_EQ(bank.PageOf(*bank.Cell(3))->Bytes()[1], 0xF8);
+    EXPECT_EQ(FirstBlockOf(*bank.PageOf(*bank.Cell(3))), assets::EncodeDxt1({4, 4, kRed}));
     EXPECT_EQ(TexelOf(kBankSide1, 4), 0x8F00) << "effects keep their colours";
     EXPECT_EQ(SelectSpriteBank(kBankSide1).Cell(5)->page, 3);
     EXPECT_EQ(TexelOf(kBankSide1, 5), kRedTexel) << "from the set's own rows";
@@ -118,7 +122,7 @@ TEST_F(SpriteBanks, ABadFileIsNamedOnceAndTheRestStillLoads) {
     } cases[] = {
         {"_01.pk3", std::nullopt, 2, 0},  {"_00.pk3", cut("_00.pk3", 200), 0, 5}, {"_00.pk3", Bytes(64, 0xFF), 2, 5},
         {".pal", cut(".pal", 600), 0, 5}, {"e.pal", std::nullopt, 4, 5},          {"e.tbl", cut("e.tbl", 40), 4, 2},
-        {"e.tbl", std::nullopt, 5, 2},    {"p.tbl", Bytes(30'000), 5, 4},
+        {"e.tbl", std::nullopt, 5, 2},    {"p.tbl", Bytes(30'000), 6, 4},
     };
     for (const auto& [file, bytes, lostCell, keptCell] : cases) {
         SCOPED_TRACE(file);
@@ -173,7 +177,7 @@ TEST_F(SpriteBanks, EachSpecialTextureIsCutFromTheAtlas) {
     SetSpecialTextureSink([](int index, Texture* texture) { received.at(index) = texture; });
     ASSERT_TRUE(LoadBankSync(kBankSpecial));
     EXPECT_EQ(received[1]->Width(), 16);
-    EXPECT_EQ(received[2]->Bytes()[16], 0x1F);
+    EXPECT_EQ(FirstBlockOf(*received[2]), assets::EncodeDxt1({4, 4, kBlue}));
 }
 
 TEST(BankNames, CharacterBanksFollowTheirFamily) {

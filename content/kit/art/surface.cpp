@@ -12,6 +12,7 @@ namespace content {
 namespace {
 
 constexpr int kChannels = 4;
+constexpr unsigned long kMissingGlyph = 0;
 
 template <auto Destroy>
 using Deleter = decltype([](auto* object) { Destroy(object); });
@@ -256,13 +257,14 @@ Path Surface::TextOutline(std::string_view text, Typeface typeface, float size, 
         int count = 0;
         cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cairo_), 0, 0, text.data(),
                                          static_cast<int>(text.size()), &glyphs, &count, nullptr, nullptr, nullptr);
+        // One at a time and at the origin, because Cairo drops glyphs that lie far off the surface.
         for (int i = 0; i < count; ++i) {
-            glyphs[i].x += i * tracking / scale;
+            const cairo_glyph_t glyph = {glyphs[i].index, 0, 0};
+            cairo_new_path(cairo_);
+            if (glyph.index != kMissingGlyph) cairo_glyph_path(cairo_, &glyph, 1);
+            outline.Add(TakePath(cairo_).Moved({glyphs[i].x + i * tracking / scale, 0}));
         }
-        cairo_new_path(cairo_);
-        cairo_glyph_path(cairo_, glyphs, count);
         cairo_glyph_free(glyphs);
-        outline = TakePath(cairo_);
     });
     return outline.Scaled(scale, scale);
 }

@@ -70,13 +70,18 @@ void BuildSelectFigures(Output& output) {
 
 }  // namespace
 
+std::vector<std::string> FighterSources(const CastMember& member) {
+    const std::string name = FileNameOf(member);
+    std::vector<std::string> sources = KitSources();
+    sources.insert(sources.end(), {"content/fighters/moves/" + name, "content/fighters/art/looks/" + name});
+    return sources;
+}
+
 void AddFighterJobs(JobList& jobs) {
     for (const CastMember& member : Cast()) {
         const std::string name = FileNameOf(member);
-        std::vector<std::string> sources = KitSources();
-        sources.insert(sources.end(), {"content/fighters/moves/" + name, "content/fighters/art/looks/" + name});
-        jobs.push_back(
-            {"fighter/" + name, sources, [chara = member.id](Output& output) { BuildFighter(output, chara); }});
+        jobs.push_back({"fighter/" + name, FighterSources(member),
+                        [chara = member.id](Output& output) { BuildFighter(output, chara); }});
     }
     std::vector<std::string> sources = KitSources();
     sources.insert(sources.end(), {"content/fighters/moves", "content/fighters/art/looks"});

@@ -37,12 +37,21 @@ std::string ToUtf8(int code) {
     return {text.data(), out};
 }
 
+// The typeface has no full-width forms of the ASCII characters, U+FF01 to U+FF5E, so their plain forms stand in.
+std::string Narrowed(const std::string& text) {
+    constexpr int kFullWidthOffset = 0xFEE0;
+    if (text.size() != 3) return text;
+    const int ascii = ((text[0] & 0x0F) << 12 | (text[1] & 0x3F) << 6 | (text[2] & 0x3F)) - kFullWidthOffset;
+    return ascii >= '!' && ascii <= '~' ? std::string(1, static_cast<char>(ascii)) : text;
+}
+
 Image PaintGlyph(const std::string& text) {
     constexpr float kSize = 21;
-    constexpr float kBaseline = 19;
+    constexpr float kBaseline = 18;
     constexpr float kOutlineWidth = 3;
     Surface surface(kGlyphSize, kGlyphSize);
-    const Path outline = surface.TextOutline(text, Typeface::Text, kSize).Moved({(kGlyphSize - kSize) / 2, kBaseline});
+    const Path shape = surface.TextOutline(Narrowed(text), Typeface::Text, kSize);
+    const Path outline = shape.Moved({kGlyphSize / 2 - shape.Bounds().Center().x, kBaseline});
     surface.Stroke(outline, kBlack, kOutlineWidth);
     surface.Fill(outline, kWhite);
     return surface.ToImage();

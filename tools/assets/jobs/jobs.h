@@ -1,6 +1,7 @@
 // The families of jobs. Each has a file in this folder and a line in AllJobs.
 #pragma once
 
+#include "content/fighters/cast.h"
 #include "tools/assets/job.h"
 
 namespace assets {
@@ -9,5 +10,8 @@ void AddEffectJob(JobList& jobs);
 void AddFighterJobs(JobList& jobs);
 void AddFontJob(JobList& jobs);
 void AddScreenJobs(JobList& jobs);
+
+// The sources that decide how one fighter looks.
+std::vector<std::string> FighterSources(const content::CastMember& member);
 
 }  // namespace assets

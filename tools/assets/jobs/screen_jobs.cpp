@@ -1,4 +1,6 @@
 // One job for each bitmap bank. A bank without pictures still needs its table and its palette file.
+#include <algorithm>
+
 #include "content/screens/art/page_painter.h"
 #include "content/screens/screen_tables.h"
 #include "gfx/game_graphics.h"
@@ -30,6 +32,18 @@ void BuildBank(Output& output, int bank) {
                     std::span(pages).last(contents.pages.window3));
 }
 
+// A character's own bank shows no other fighter.
+std::vector<std::string> GallerySources(int bank) {
+    for (const content::CastMember& member : content::Cast()) {
+        const auto ownsBank = [&](int family) { return FindCharaBank(family, member.id) == bank; };
+        if (!ownsBank(kBankChr0) && !ownsBank(kBankChr1) && !ownsBank(kBankLoading)) continue;
+        std::vector<std::string> sources = FighterSources(member);
+        sources.emplace_back("content/fighters/art/portraits");
+        return sources;
+    }
+    return {"content/fighters", "content/stages"};
+}
+
 Job BankJob(int bank) {
     Job job = {
         .name = "bmp/" + BmpBankName(bank),
@@ -42,7 +56,7 @@ Job BankJob(int bank) {
         job.sourcesWithIncludes.push_back(file.substr(file.rfind("content/")));
         usesGallery |= series.painter.UsesGallery();
     }
-    if (usesGallery) job.sources.insert(job.sources.end(), {"content/fighters", "content/stages"});
+    if (usesGallery) std::ranges::copy(GallerySources(bank), std::back_inserter(job.sources));
     return job;
 }
 
