@@ -169,4 +169,13 @@ void ActBank::Add(int number, const Act& act) {
     }
 }
 
+ActTables BuildEffectActs() {
+    ActBank bank;
+    AddSparkActs(bank);
+    AddMoveActs(bank);
+    AddAuraActs(bank);
+    AddPieceActs(bank);
+    return bank.Tables();
+}
+
 }  // namespace content::effects

@@ -92,6 +92,8 @@ private:
     ActTables tables_;
 };
 
+ActTables BuildEffectActs();
+
 // Each describes one family of acts.
 void AddSparkActs(ActBank& bank);
 void AddMoveActs(ActBank& bank);

@@ -21,12 +21,7 @@ void WritePictures(Output& output) {
 }
 
 void WriteActs(Output& output) {
-    effects::ActBank bank;
-    effects::AddSparkActs(bank);
-    effects::AddMoveActs(bank);
-    effects::AddAuraActs(bank);
-    effects::AddPieceActs(bank);
-    output.WritePacked("act/effect/act_00.pk3", EncodeActFile(bank.Tables()));
+    output.WritePacked("act/effect/act_00.pk3", EncodeActFile(effects::BuildEffectActs()));
 }
 
 // The stage uses only the last of the special textures.
