@@ -79,8 +79,8 @@ void ShowFallingCharms(int frame) {
     constexpr int kAboveScreen = -60;
     constexpr int kFallPerSwing = 150;
     for (int charm = 0; charm < kFallingCharms; ++charm) {
-        const int start = Varied(charm, 0, 113);
-        const int swingFrames = Varied(charm, 40, 23);
+        const int start = Varied(charm, 0, 31);
+        const int swingFrames = Varied(charm, 22, 13);
         const auto sway = [&](int swing) { return (swing + charm) % 2 == 0 ? 1 : -1; };
         const auto at = [&](int swing) {
             return Key(start + swing * swingFrames, charm * kColumnWidth + 20 + sway(swing) * 28,
