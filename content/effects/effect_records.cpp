@@ -1,4 +1,5 @@
 // The common effects. Their acts (art/) hold the motion and the fades; a record says how one is bound and when it ends.
+#include "act/act_ids.h"
 #include "base/math.h"
 #include "content/effects/record_acts.h"
 #include "effect/effect_content.h"
@@ -79,6 +80,7 @@ void AddMoveEffects(EffectTable& table) {
 void AddRuleEffects(EffectTable& table) {
     table[EffectId::kThrowEscape] = Once(act::kThrowEscape, FixedStep);
     table[EffectId::kPowerRelease] = Once(act::kPowerRelease, FixedStep);
+    table[EffectId::kPowerReleaseBlast] = Once(BodyAct::kPowerReleaseBlast, OwnerBank, FixedStep);
     table[EffectId::kLandingDust] = Once(act::kGroundCrash);
     table[EffectId::kKnockdownDust] = Once(act::kKnockdownDust);
     table[EffectId::kWallImpact] = Once(act::kWallImpact);

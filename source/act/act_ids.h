@@ -102,6 +102,7 @@ inline constexpr int kGroundImpact = 187;
 
 inline constexpr int kPowerUp = 192;
 inline constexpr int kPowerUpEnd = 193;
+inline constexpr int kPowerReleaseBlast = 200;  // played by an effect, not by the body
 inline constexpr int kGaugeAttack = 208;
 inline constexpr int kLightAttack = 256;   // 256-259: standing, crouching and two with a direction
 inline constexpr int kMediumAttack = 260;  // 260-263

@@ -27,6 +27,7 @@ inline constexpr int kAwakening = 19;     // a tinted seal on the floor, for int
 inline constexpr int kGroupFlash = 20;    // fills the screen with rays; only for keys of objects that are no body
 inline constexpr int kFirstJudged = 37;   // these three stay projectile objects
 inline constexpr int kLastJudged = 39;
+inline constexpr int kPowerReleaseBlast = kFirstJudged;
 inline constexpr int kThrowMark = 40;  // shown while a throw can be escaped
 inline constexpr int kThrowEscape = 42;
 inline constexpr int kPowerRelease = 78;

@@ -212,7 +212,7 @@ void AddSupers(ActBank& bank) {
     bank.Add(EffectAct::kBackdropBand, Act(1).With(Piece(Band, kEmber).Sized(kBand)));
     bank.Add(EffectAct::kScreenTint, Act(1).With(Piece(Flat).Sized(kScreen)));
     bank.Add(kPowerRelease, Act(32)
-                                .Firing(FrameEventKind::CommonParticle, CommonParticle::kBurstLines)
+                                .Firing(FrameEventKind::Effect, EffectId::kPowerReleaseBlast)
                                 .With(Piece(Glow, kCold).Sized(700).FadeAfter(0.1f))
                                 .With(Piece(Seal, kIce).Grow(160, 560).Turn(0, 80).FadeAfter(0.4f))
                                 .With(Piece(Ring).During(0, 20).Grow(80, 720).FadeAfter(0.4f))

@@ -29,26 +29,75 @@ StyleRow RowOf(Style style) {
     const Stroke airKick{kBalance, kAirKick};
     switch (style) {
         case Style::Sword:
-            return {jab, {kSlash, kPlanted}, {kChop, feet::kLunge}, skim, {kRise, kSpring}, {kSkewer, kPlanted},
-                    {kSmash, kStep}, airKick, {kSlash, kAir}, {kSmash, kAir}};
+            return {jab,
+                    {kSlash, kPlanted},
+                    {kChop, feet::kLunge},
+                    skim,
+                    {kRise, kSpring},
+                    {kSkewer, kPlanted},
+                    {kSmash, kStep},
+                    airKick,
+                    {kSlash, kAir},
+                    {kSmash, kAir}};
         case Style::Greatweapon:
-            return {jab, {kBalance, kFrontKick}, {kChop, kStep}, {kSkim, kCrouched}, {kRise, kSpring},
-                    {kSkewer, kPlanted}, {kSmash, kStep}, airKick, {kSlash, kAir}, {kSmash, kAir}};
+            return {jab,
+                    {kBalance, kFrontKick},
+                    {kChop, kStep},
+                    {kSkim, kCrouched},
+                    {kRise, kSpring},
+                    {kSkewer, kPlanted},
+                    {kSmash, kStep},
+                    airKick,
+                    {kSlash, kAir},
+                    {kSmash, kAir}};
         case Style::Polearm:
-            return {jab, {kPoke, kStep}, {kChop, kStep}, {kSkim, kCrouched}, {kRise, kSpring}, {kSkewer, kPlanted},
-                    {kSmash, kStep}, airKick, {kPlunge, kAir}, {kSmash, kAir}};
+            return {jab,
+                    {kPoke, kStep},
+                    {kChop, kStep},
+                    {kSkim, kCrouched},
+                    {kRise, kSpring},
+                    {kSkewer, kPlanted},
+                    {kSmash, kStep},
+                    airKick,
+                    {kPlunge, kAir},
+                    {kSmash, kAir}};
         case Style::Rapier:
-            return {{kPoke, kPlanted}, {kSlash, kStep}, {kThrust, feet::kLunge}, skim, {kRise, kSpring},
-                    {kSkewer, kPlanted}, {kBalance, kAxeKick}, airKick, {kPlunge, kAir}, {kSlash, kAir}};
+            return {{kPoke, kPlanted}, {kSlash, kStep},     {kThrust, feet::kLunge}, skim,
+                    {kRise, kSpring},  {kSkewer, kPlanted}, {kBalance, kAxeKick},    airKick,
+                    {kPlunge, kAir},   {kSlash, kAir}};
         case Style::Twin:
-            return {jab, {kSlash, kStep}, {kScissor, feet::kLunge}, skim, {kRise, kSpring}, {kBalance, kHighKick},
-                    {kBalance, kAxeKick}, {kOffSlash, kAir}, airKick, {kScissor, kAir}};
+            return {jab,
+                    {kSlash, kStep},
+                    {kScissor, feet::kLunge},
+                    skim,
+                    {kRise, kSpring},
+                    {kBalance, kHighKick},
+                    {kBalance, kAxeKick},
+                    {kOffSlash, kAir},
+                    airKick,
+                    {kScissor, kAir}};
         case Style::Fists:
-            return {jab, {kCross, kStep}, {kHook, feet::kLunge}, skim, {kUppercut, kSpring}, {kUppercut, kPlanted},
-                    {kScissor, kStep}, {kJab, kAir}, {kPlunge, kAir}, {kScissor, kAir}};
+            return {jab,
+                    {kCross, kStep},
+                    {kHook, feet::kLunge},
+                    skim,
+                    {kUppercut, kSpring},
+                    {kUppercut, kPlanted},
+                    {kScissor, kStep},
+                    {kJab, kAir},
+                    {kPlunge, kAir},
+                    {kScissor, kAir}};
         default:
-            return {jab, {kBalance, kFrontKick}, {kBalance, kHighKick}, {kBalance, kSweep}, {kRise, kSpring},
-                    {kSkewer, kPlanted}, {kBalance, kAxeKick}, {kJab, kAir}, airKick, {kSlash, kAir}};
+            return {jab,
+                    {kBalance, kFrontKick},
+                    {kBalance, kHighKick},
+                    {kBalance, kSweep},
+                    {kRise, kSpring},
+                    {kSkewer, kPlanted},
+                    {kBalance, kAxeKick},
+                    {kJab, kAir},
+                    airKick,
+                    {kSlash, kAir}};
     }
 }
 
@@ -80,10 +129,14 @@ void AddPlainClips(ClipTable& table, const Design& design) {
         int act;
     };
     constexpr Family kFamilies[] = {
-        {Light, 4, BodyAct::kLightAttack},          {AirLight, 1, BodyAct::kAirLightAttack},
-        {Medium, 4, BodyAct::kMediumAttack},        {AirMedium, 1, BodyAct::kAirMediumAttack},
-        {Heavy, 4, BodyAct::kHeavyAttack},          {AirHeavy, 1, BodyAct::kAirHeavyAttack},
-        {AirCommand1, 3, BodyAct::kAirCommandAttack}, {AirHeavyCommand1, 3, BodyAct::kAirHeavyCommandAttack},
+        {Light, 4, BodyAct::kLightAttack},
+        {AirLight, 1, BodyAct::kAirLightAttack},
+        {Medium, 4, BodyAct::kMediumAttack},
+        {AirMedium, 1, BodyAct::kAirMediumAttack},
+        {Heavy, 4, BodyAct::kHeavyAttack},
+        {AirHeavy, 1, BodyAct::kAirHeavyAttack},
+        {AirCommand1, 3, BodyAct::kAirCommandAttack},
+        {AirHeavyCommand1, 3, BodyAct::kAirHeavyCommandAttack},
     };
     for (const Family& family : kFamilies) {
         const int levels = StrengthOf(family.first) == 2 ? kPowerLevels : 1;
@@ -109,7 +162,8 @@ Clip ChargedClip(const Design& design, AttackAction attack, Normal normal) {
     constexpr int kRelease = 5;
     normal.timing.startup = kRelease;
     normal.hit.damage += normal.hit.damage / 2;
-    if (normal.hit.impact == Impact::Heavy) normal.hit.impact = IsAirAttack(attack) ? Impact::FloorSlam : Impact::WallSlam;
+    if (normal.hit.impact == Impact::Heavy)
+        normal.hit.impact = IsAirAttack(attack) ? Impact::FloorSlam : Impact::WallSlam;
     if (normal.hit.impact < Impact::Heavy) normal.hit.impact = Impact::Stagger;
     if (!IsAirAttack(attack)) normal.advance = 0;
     Clip clip = NormalClip(design, attack, normal);
@@ -155,13 +209,25 @@ void AddDashClips(ClipTable& table, const Design& design) {
 }
 
 Clip GuardCounterClip(const Design& design) {
-    const Normal shove{{swing::kShove, feet::kLunge}, {10, 4, 24}, {.damage = 6, .impact = Impact::Blast, .area = Area{0, 0, 210, 280}}};
+    const Normal shove{{swing::kShove, feet::kLunge},
+                       {10, 4, 24},
+                       {.damage = 6, .impact = Impact::Blast, .area = Area{0, 0, 210, 280}}};
     Clip clip = NormalClip(design, Heavy, shove);
     clip.frames.front().Effect(EffectId::kGuardCounter, {0, 160});
     for (Frame* frame = clip.frames.data(); frame <= &clip.StrikeFrame(); ++frame)
         frame->Invincible().With(KeyFlag::NonLethal);
     clip.StrikeFrame().Showing({Glyph::Ring, {1.4F, 2.2F}, {160, 150}});
     return clip;
+}
+
+// Unseen, inside the flash of a power release: it throws the attacker off without hurting it.
+Clip PowerReleaseBlastClip() {
+    constexpr int kRadius = 240;
+    Frame blast(4);
+    blast.Boxed(BoxType::LaunchAttack, {-kRadius, -kRadius, 2 * kRadius, 2 * kRadius})
+        .With({KeyFlag::OneHitPerAct, KeyFlag::NotCatchable, KeyFlag::NonLethal})
+        .Particles(CommonParticle::kBurstLines);
+    return {blast};
 }
 
 }  // namespace
@@ -173,7 +239,9 @@ std::array<Normal, kNormalCount> StandardNormals(const Body& body) {
     const int slow = body.slowness;
     const Stroke sweep{kBalance, kSweep};
     std::array<Normal, kNormalCount> normals;
-    const auto set = [&](AttackAction attack, const Normal& normal) { normals.at(static_cast<std::size_t>(attack)) = normal; };
+    const auto set = [&](AttackAction attack, const Normal& normal) {
+        normals.at(static_cast<std::size_t>(attack)) = normal;
+    };
     set(Light, {style.light, {4, 3, 8}, {6, Impact::Light}});
     set(LightCommand1, {style.antiAir, {7, 4, 16}, {10, Impact::Medium, Guard::GroundOnly}});
     set(CrouchLight, {{kBalance, kToeKick}, {5, 3, 8}, {5, Impact::Light, Guard::Low}});
@@ -221,6 +289,7 @@ void AddNormalClips(ClipTable& table, const Design& design) {
     AddChargeClips(table, design);
     AddDashClips(table, design);
     table[BodyAct::kGaugeAttack] = GuardCounterClip(design);
+    table[BodyAct::kPowerReleaseBlast] = PowerReleaseBlastClip();
 }
 
 }  // namespace content
