@@ -43,7 +43,10 @@ protected:
         PlaceMark(left, {1100, 300});
         BulletRecord(kShot) = data;
         Fire(left, kShot);
-        if (fullPools) FillBattlePool(), FillParticlePool();
+        if (fullPools) {
+            FillBattlePool();
+            FillParticlePool();
+        }
         Fire(right, kShot);
         Run(8);
         ASSERT_TRUE(AllObjectsAreFinite());

@@ -107,12 +107,17 @@ TEST_F(Particles, EveryKindPlaysOutWithAnyOwnerAndAnyData) {
         CTcb& owner = orphaned ? *CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Effect, nullptr, false) : *left.body;
         Spawn(owner, false);
         Spawn(owner, true);
-        if (orphaned) DetachParticleOwner(owner), FillParticlePool();
+        if (orphaned) {
+            DetachParticleOwner(owner);
+            FillParticlePool();
+        }
         Run(12);
         ASSERT_TRUE(AllObjectsAreFinite());
         EXPECT_EQ(CountLiveParticles(), 0);
-        Run(orphaned ? 0 : kActFrames + kBriefFrames);
-        EXPECT_TRUE(orphaned || Count(ParticleTcbs()) == 0);
+        Run(kActFrames + kBriefFrames);
+        for (const CTcb& survivor : ParticleTcbs()) {
+            EXPECT_EQ(survivor.effect.emitter, nullptr);
+        }
         Sweep();
     }
 }

@@ -198,10 +198,10 @@ void AddSupers(ActBank& bank) {
              Act(36)
                  .Firing(FrameEventKind::Effect, EffectId::kGroupFlash)
                  .With(Piece(Glow, kHot).During(0, 24).Grow(200, 460).FadeAfter(0.1f))
-                 .With(Piece(Seal, kGold).Grow(60, 460).Turn(-90, 0).FadeAfter(0.5f))
+                 .With(Piece(Seal, kGold).During(0, 24).Grow(60, 480).Turn(-90, 0).FadeAfter(0.2f))
                  .With(Piece(Ring).During(0, 16).Grow(40, 820).FadeAfter(0.3f))
                  .With(Piece(Streak).During(0, 18).Grow({300, 70}, {1200, 6}))
-                 .With(Piece(Twinkle).During(0, 22).Grow(520, 0).Turn(0, 90).Steady())
+                 .With(Piece(Twinkle).During(0, 14).Grow(440, 0).Turn(0, 90).Steady())
                  .With(Piece(Shards, kPaleGold).During(12, 36).Grow(900, 30).Steady().FadeInOver(0.3f)));
     bank.Add(EffectAct::kFullSpeedFlash,
              Act(14).With(Piece(Ring).Grow(60, 420).FadeAfter(0.3f)).With(Piece(Twinkle).Grow(360, 0)));

@@ -52,9 +52,10 @@ Clip SuperFlash(const Body& body, int ticks) {
     const Pose blazing{legs::kWide, trunk::kExult};
     const Vec chest = Solve(gathered, body.build).chest({10, 34});
     Clip clip;
-    Frame& first = clip.Add({3, Blend(body.Stance(), gathered, 0.6F)}).Stopping().Playing(Sfx::SuperFlash);
-    first.key.spawnType = SpawnType::SuperFlash;
-    first.key.childOffsetY = static_cast<std::int16_t>(chest.y);
+    clip.Add({3, Blend(body.Stance(), gathered, 0.6F)})
+        .Stopping()
+        .Playing(Sfx::SuperFlash)
+        .Effect(EffectId::kSuperFlash, chest);
     clip.Add({ticks / 4, gathered}).Saying(Cry::Super).Particles(CommonParticle::kGatherLight, chest);
     clip.Add({2, Blend(gathered, blazing, 0.6F)}).Effect(EffectId::kAwakening);
     for (int beat = 0; clip.Ticks() + kBeat <= ticks; ++beat) {

@@ -41,7 +41,11 @@ void ResetDarken() {
 void DrawStageBackground(float x, float y, float zoom, std::uint32_t colour) {
     Camera& camera = GetCamera();
     darkenCounter = std::clamp(darkenCounter + (camera.darkenRequested ? 1 : -1), 0, kCounterLimit);
-    camera.darkenRequested ? ScrollSuperBackdrop() : FadeSuperBackdrop();
+    if (camera.darkenRequested) {
+        ScrollSuperBackdrop();
+    } else {
+        FadeSuperBackdrop();
+    }
     const int dimLevel = GetAnnounceDimLevel();  // it steps with every call, so also under the backdrop
     if (camera.darkenRequested || darkenCounter >= kCounterMiddle) return GetBgDisp().DrawOverlay();
 

@@ -319,7 +319,11 @@ CBullet* CBulletMgr::SpawnEffect(ObjectCallback callback, int id, CTcb& source, 
     StartRamps(object, data);
     ApplyRecordFlags(object, data);
 
-    at ? PlaceAtPoint(object, data, source, {x, y}) : PlaceAtEvent(object, data, source);
+    if (at) {
+        PlaceAtPoint(object, data, source, {x, y});
+    } else {
+        PlaceAtEvent(object, data, source);
+    }
     MoveBy(object, {ToFloat(RandSpread(data.spreadX)), ToFloat(RandSpread(data.spreadY))});
     ChooseStartAngle(object, source, data.flags.Test(EffectFlag::RandomAngle),
                      data.flags.Test(EffectFlag::AddsSourceAngle));
