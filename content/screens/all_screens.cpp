@@ -11,6 +11,7 @@ void DescribeLoadingScreen(ScreenBook& book);
 void DescribeHud(ScreenBook& book);
 void DescribeBattlePortraits(ScreenBook& book);
 void DescribeBattleCalls(ScreenBook& book);
+void DescribeMessageWindow(ScreenBook& book);
 
 const ScreenBook& GetScreenBook() {
     static const ScreenBook book = [] {
@@ -23,6 +24,7 @@ const ScreenBook& GetScreenBook() {
         DescribeHud(screens);
         DescribeBattlePortraits(screens);
         DescribeBattleCalls(screens);
+        DescribeMessageWindow(screens);
         return screens;
     }();
     return book;

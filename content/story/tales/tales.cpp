@@ -1,0 +1,13 @@
+#include "content/story/tales/tales.h"
+
+#include <algorithm>
+
+namespace content {
+
+const Tale& GetTale(int chara) {
+    static const std::array tales = {VermilTale()};
+    const auto found = std::ranges::find(tales, chara, &Tale::hero);
+    return found != tales.end() ? *found : tales.front();
+}
+
+}  // namespace content
