@@ -133,7 +133,7 @@ CommonHitData MakeCommonHitData() {
     data.blows[kLightBlow] = arc(18, -3.5F, 10);
     data.blows[kHoverBlow] = arc(30, -1.5F, 7);
     data.blows[kTripBlow] = arc(60, -3, 8, kNoLandingRecovery);
-    data.blows[kLaunchBlow] = arc(44, -2.5F, 23);
+    data.blows[kLaunchBlow] = arc(44, -2.5F, 27);  // a little higher than a jump, so that air attacks meet it
     data.blows[kLiftBlow] = arc(40, -3, 19);
     data.blows[kPopBlow] = arc(36, -2.5F, 16);
     data.blows[kBlastBlow] = arc(50, -11, 14);
