@@ -4,9 +4,9 @@ namespace content {
 namespace {
 
 constexpr float kEdgeRadius = 16;
-constexpr float kPointBlank = 20;       // an attack reaches back to here, so that it cannot pass a body that is close
-constexpr float kLowestCrouch = 150;    // no crouch is lower, and attacks from the ground reach down to it
-constexpr float kAntiAirHeight = 260;   // an attack whose tip is higher may miss a crouch
+constexpr float kPointBlank = 20;      // an attack reaches back to here, so that it cannot pass a body that is close
+constexpr float kLowestCrouch = 150;   // no crouch is lower, and attacks from the ground reach down to it
+constexpr float kAntiAirHeight = 260;  // an attack whose tip is higher may miss a crouch
 constexpr float kDownHeight = 70;
 constexpr float kSweptShares[] = {0.62F, 0.8F};  // how far along its arc a swing is already dangerous
 
@@ -32,7 +32,8 @@ Area PushArea(const Pose& pose, const Skeleton& bones, const Build& build) {
 Area UpperArea(const Pose& pose, const Skeleton& bones, const Build& build) {
     Extent extent;
     extent.Add(bones.face, 26 * build.head);
-    extent.Add(bones.chest({0, 34}), 42 * build.girth);
+    extent.Add(bones.chest({0, 34}), 48 * build.girth);
+    extent.high.x = std::max(extent.high.x, static_cast<float>(BodyRadius(build)));
     extent.Add(bones.chest.origin, 30 * build.girth);
     if (IsPlanted(pose)) extent.high.y = std::max(extent.high.y, kLowestCrouch + kEdgeRadius);
     return AreaOf(extent);
@@ -40,7 +41,9 @@ Area UpperArea(const Pose& pose, const Skeleton& bones, const Build& build) {
 
 Area LowerArea(const Skeleton& bones, const Build& build) {
     Extent extent;
-    extent.Add(bones.pelvis.origin, static_cast<float>(BodyRadius(build)));
+    extent.Add(bones.pelvis.origin, 36);
+    for (const int side : {-1, 1})
+        extent.Add(bones.pelvis.origin + Vec{static_cast<float>(side * BodyRadius(build)), 0});
     for (const LegBones* leg : {&bones.back, &bones.front}) {
         extent.Add(leg->shin.origin, 12);
         extent.Add(leg->foot.origin, 12);
@@ -88,7 +91,7 @@ std::vector<Edge> EdgesOf(const Skeleton& bones, Limb limb) {
 }
 
 int BodyRadius(const Build& build) {
-    return static_cast<int>(42 * std::sqrt(build.girth));
+    return static_cast<int>(56 * std::sqrt(build.girth));
 }
 
 Area HitArea(const Frame& frame, const Build& build) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/camera/close_up.h"
+#include "content/fighters/cast.h"
 #include "content/fighters/kit/normals.h"
 #include "effect/effect_ids.h"
 
@@ -107,7 +108,8 @@ void Design::Special(const MoveInfo& info, const Technique& technique) {
     }
     add({0}, CommandButton::A, CommandFlag::kClassSpecial);
     add({1}, CommandButton::B, CommandFlag::kClassSpecial);
-    for (int level = 0; level < kPowerLevels; ++level) {
+    // The final boss is always at the highest level.
+    for (int level = id == kVortan ? kPowerLevels - 1 : 0; level < kPowerLevels; ++level) {
         add({2, level}, CommandButton::C,
             CommandFlag::kClassLevelled | CommandFlag::kLevelled | CommandFlag::kPowerLevel1 << level);
     }

@@ -12,7 +12,7 @@ using namespace BodyAct;
 constexpr int kEscapeWindow = 14;
 constexpr int kHeave = 10;  // from the end of that window to the blow
 constexpr int kThrowDamage = 27;
-constexpr float kArmsLength = 112;
+constexpr float kArmsLength = 128;
 constexpr int kActsPerThrower = 8;
 
 Clip Attempt(const Body& body, const Stroke& grab) {
@@ -49,11 +49,19 @@ void AddVictimClips(ClipTable& table) {
     const Pose seized{legs::kNarrow, trunk::kReeling};
     const Frame waiting = Frame(kHeave, seized).Weightless();
     const Clip held{Frame(kEscapeWindow, seized).Shifting({-kArmsLength, 0}).Ghostly().Weightless()};
-    const Clip forward = Thrown({waiting, Frame(6, Flung(26)).Moving({-11, 15}).Saying(Cry::HurtBadly), {6, Flung(42)},
-                                 {6, Flung(66)}, {2, Flung(92)}});
-    const Clip overhead = Thrown({waiting, Frame(5, Flung(-30)).Moving({10, 21}).Saying(Cry::HurtBadly), {5, Flung(-80)},
-                                  {6, Flung(-140)}, {6, Flung(-200)}, {2, Flung(92)}});
-    const Clip downward = Thrown({waiting, Frame(3, Flung(66)).Moving({-8, -20}).Saying(Cry::HurtBadly), {2, Flung(92)}});
+    const Clip forward = Thrown({waiting,
+                                 Frame(6, Flung(26)).Moving({-11, 15}).Saying(Cry::HurtBadly),
+                                 {6, Flung(42)},
+                                 {6, Flung(66)},
+                                 {2, Flung(92)}});
+    const Clip overhead = Thrown({waiting,
+                                  Frame(5, Flung(-30)).Moving({10, 21}).Saying(Cry::HurtBadly),
+                                  {5, Flung(-80)},
+                                  {6, Flung(-140)},
+                                  {6, Flung(-200)},
+                                  {2, Flung(92)}});
+    const Clip downward =
+        Thrown({waiting, Frame(3, Flung(66)).Moving({-8, -20}).Saying(Cry::HurtBadly), {2, Flung(92)}});
     for (int thrower = 0; thrower < kCharaCount; ++thrower) {
         int act = kThrownFirst + thrower * kActsPerThrower;
         for (const Clip* clip : {&held, &forward, &overhead, &held, &downward})
@@ -69,7 +77,8 @@ void AddThrowClips(ClipTable& table, const Design& design) {
     const Stroke airGrab{swing::kGrab, feet::kAir};
     table[kThrowForward] = table[kThrowBack] = Attempt(body, grab);
     table[kThrowForwardCatch] = table[kThrowBackCatch] = Seize(body, grab);
-    table[kThrowForwardFinish] = Finish(design, design.normals[static_cast<int>(AttackAction::Heavy)].stroke, {120, 170});
+    table[kThrowForwardFinish] =
+        Finish(design, design.normals[static_cast<int>(AttackAction::Heavy)].stroke, {120, 170});
     table[kThrowBackFinish] = Finish(design, {swing::kRise, feet::kPlanted}, {100, 200});
     table[kAirThrow] = Attempt(body, airGrab);
     table[kAirThrowCatch] = Seize(body, airGrab);

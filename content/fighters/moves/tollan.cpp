@@ -7,27 +7,90 @@ namespace {
 using enum CommandMotion;
 
 constexpr Body kBody{
-    .build = {.legs = 0.86F, .torso = 1.02F, .arms = 1.12F, .girth = 1.22F, .armGirth = 1.3F, .legGirth = 1.12F},
+    .build = {.legs = 0.88F, .torso = 1.04F, .arms = 1.24F, .girth = 1.22F, .armGirth = 1.34F, .legGirth = 1.12F},
     .style = Style::Fists,
     .bladed = false,
-    .legs = legs::kWide,
-    .trunk = {14, 0, 0.1F, {-62, 0.5F}, 0, {-12, 0.66F}, 0, 0},
+    .legs = {{0, 122}, {-72, 0}, {66, 0}},
+    .trunk = {12, 0, 0, {-92, 0.52F}, 0, {-8, 0.62F}, 0, 0},
     .salute = {legs::kWide, {6, 0, 0.3F, {-34, 0.62F}, 0, {-50, 0.42F}, 0, 0}},
-    .victory = {legs::kStance, {-8, -16, 0, {118, 0.9F}, 90, {62, 0.85F}, 90, 0}},
+    .victory = {legs::kStance, {-8, -16, 0, {138, 0.9F}, 90, {48, 0.85F}, 90, 0}},
     .walkSpeed = 5.8F,
     .jumpHeight = 290,
     .power = 108,
 };
+
+constexpr Stroke kStraight{swing::kCross, feet::kLunge};
+constexpr Stroke kHaymaker{swing::kHook, feet::kLunge};
+constexpr Stroke kClap{swing::kScissor, feet::kLunge};
+constexpr Sprite kPeal{Glyph::Ring, {1.2F, 1.4F}, {210, 150}};
+
+// His hook lets the first three of these boxes catch only an opponent who is reeling, and the next three only one who
+// stands or walks, so the clap ends combos and beats a fighter who waits, but loses to any attack or jump.
+constexpr int kFirstReelingHold = 2;
+constexpr int kFirstStandingHold = 5;
+
+Script BellClap(Design& design, Grade grade) {
+    const Area between{20, 60, grade.Pick(165, 195, 195), 200};
+    Clip clip = Attack(design.body, kClap, {grade.Startup(12), 3, 30},
+                       {1, Impact::Heavy, Guard::None, Element::Blunt, between});
+    Frame& clap = clip.StrikeFrame();
+    (&clap - 1)->Moving({12, 0});
+    (&clap + 1)->Stopping();
+    clap.hit->type = BoxType::FirstCharaExtra + kFirstStandingHold + grade.strength;
+    clap.Boxed(BoxType::FirstCharaExtra + kFirstReelingHold + grade.strength, between);
+
+    for (const int program : {kFirstReelingHold + grade.strength, kFirstStandingHold + grade.strength}) {
+        BoxAttr& box = design.ExtraBox(BoxType::FirstCharaExtra + program);
+        if (box.kind == BoxKind::Bind) continue;  // the power levels of the C version share theirs
+        box = AttributesOf(*clap.hit);
+        box.kind = BoxKind::Bind;
+        AddHold(design, {{kStraight, 6}, {{swing::kOffSlash}, 6}, {{swing::kUppercut, feet::kPlanted}, 11}}, grade,
+                program);
+    }
+    return {design.Step(clip)};
+}
 
 }  // namespace
 
 Design TollanDesign() {
     Design design(kTollan, kBody, CpuStyle::Rushdown);
     design.trait = "Short arms and heavy hands. Once he is close, there is always another punch coming.";
-    design.Special({"Noon Strike", QuarterForward, "A dashing straight that rings the opponent off the wall."}, Rushing({.stroke = {swing::kCross, feet::kLunge}, .hit = {17, Impact::WallSlam}, .distance = 220, .aura = Sprite{Glyph::Ring, {1.2F, 1.4F}, {200, 150}}}));
-    design.Special({"Belfry Upper", ZigzagForward, "An invincible uppercut."}, Rising({.swing = swing::kUppercut, .drift = 5}));
-    design.Special({"Carillon", QuarterBack, "A peal of punches that is hard to punish."}, Flurrying({.strokes = {{swing::kCross}, {swing::kOffSlash}}, .finisher = {swing::kHook, feet::kLunge}, .hits = 4, .startup = 8, .recovery = 18, .advance = 4.5F}));
-    design.Super({"Twelve Bells", DoubleQuarterForward, "Strikes every hour of the clock."}, Onslaught({.stroke = {swing::kCross, feet::kLunge}, .hit = {10}, .distance = 420}, {.strokes = {{swing::kCross}, {swing::kOffSlash}, {swing::kUppercut}}, .finisher = {swing::kHook, feet::kLunge}, .hit = {52, Impact::Finisher}, .hits = 11}));
+    design.NormalOf(AttackAction::Medium).advance = 9;
+    design.NormalOf(AttackAction::Heavy).advance = 11;
+    design.NormalOf(AttackAction::CrouchHeavy).advance = 12;
+    design.NormalOf(AttackAction::HeavyCommand1).stroke = kClap;
+
+    design.Special({"Noon Strike", QuarterForward, "A dashing straight that rings the opponent off the wall."},
+                   Rushing({.stroke = kStraight, .hit = {17, Impact::WallSlam}, .distance = 220, .aura = kPeal}));
+    design.Special({"Belfry Upper", ZigzagForward, "An invincible uppercut."},
+                   Rising({.swing = swing::kUppercut, .drift = 6}));
+    design.Special({"Carillon", QuarterBack, "A peal of punches that is hard to punish."},
+                   Flurrying({.strokes = {{swing::kCross}, {swing::kOffSlash}},
+                              .finisher = kHaymaker,
+                              .hits = 4,
+                              .startup = 8,
+                              .recovery = 18,
+                              .advance = 6}));
+    design.Special(
+        {"Bell Clap", DownDown, "Seizes an opponent who is reeling or just standing there. It cannot be guarded."},
+        {CpuMoveRole::Grab, BellClap});
+    design.Super({"Twelve Bells", DoubleQuarterForward, "Strikes every hour of the clock."},
+                 Onslaught({.stroke = kStraight, .hit = {10}, .distance = 420},
+                           {.strokes = {{swing::kCross}, {swing::kOffSlash}, {swing::kUppercut}},
+                            .finisher = kHaymaker,
+                            .hit = {56, Impact::Finisher},
+                            .hits = 11}));
+    design.Super({"Great Toll", DoubleQuarterBack, "One clap of both bells, whose ring fills the air in front of him."},
+                 Firing({.stroke = {swing::kShove, feet::kRooted},
+                         .shot = {.look = {Glyph::Ring, {3.6F, 3.2F}},
+                                  .hit = {54, Impact::Finisher, Guard::Any, Element::Energy},
+                                  .size = {200, 320},
+                                  .velocity = {7, 0},
+                                  .hits = 4,
+                                  .lifetime = 48},
+                         .recovery = 38,
+                         .places = {{170, 165}},
+                         .role = CpuMoveRole::Strike}));
     return design;
 }
 

@@ -79,10 +79,8 @@ AiCharaTables CpuTablesOf(const Design& design) {
         for (const Move& move : design.moves) {
             const bool hasVersions = !move.isSuper && move.versions.size() > 1;
             if (!hasVersions && version != 1) continue;
-            // The final boss does not, and is always at its highest.
-            const int row = design.cpuStyle == CpuStyle::Sovereign && version == 2 ? 4 : version;
             profile.specials.push_back(
-                {move.firstCommand + (hasVersions ? row : 0), move.role, move.isSuper, move.info.inAir});
+                {move.firstCommand + (hasVersions ? version : 0), move.role, move.isSuper, move.info.inAir});
         }
     }
     return BuildCpuTables(profile);
