@@ -46,6 +46,7 @@ public:
     // The path must be spelt as the game spells it.
     void Replace(const std::string& path, std::vector<uint8_t> bytes);
     void Hide(const std::string& path) { overrides[path] = nullptr; }
+    void Restore(const std::string& path) { overrides.erase(path); }
 
 private:
     DiskFiles disk;

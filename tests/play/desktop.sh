@@ -60,6 +60,11 @@ start_game
 for _ in {1..90}; do (($(stored $version_at) + 0 > 0)) && break || sleep 1; done
 press_until_stored 5 $coins_at
 press_until_stored 1 $plays_at
+# Player 2 joins, and both press on through the select and the loading screen into a fight.
+for ((second = 0; second < ${QV1_PLAY_SECONDS:-0}; ++second)); do
+    xdotool key 6 2 f m d Left g comma
+    sleep 1
+done
 close_game
 
 refuses_to_start "there is no display" env -u DISPLAY -u WAYLAND_DISPLAY "$game"

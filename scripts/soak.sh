@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The checks that take too long for CI. With no argument it runs them all.
+# usage: scripts/soak.sh [play] [sanitized] [threads] [fuzz] [power]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export work=$PWD/build/soak
+
+readonly fighters=(0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 22)
+readonly hour=216000
+
+# Builds the targets under a preset, which shares the default build's assets.
+build_with() {
+    cmake --preset "$1" >/dev/null
+    cmake --build "build-$1" --target "${@:2}"
+    ln -sfn ../build/FlashRom "build-$1/FlashRom"
+}
+
+# At least an hour of the cabinet: random play through whatever screens it leads to, and CPU matches to their end.
+write_script() {
+    RANDOM=$1
+    for _ in {1..6}; do
+        echo "random $((hour / 8))"
+        for _ in 1 2 3; do
+            echo "duel ${fighters[RANDOM % 17]} ${fighters[RANDOM % 17]} $((RANDOM % 15))"
+            echo "until phase done within 60000"
+        done
+    done
+    # No screen is stuck: left alone, the game finds its way back to the title.
+    printf '%s\n' "until mode title within 100000" "expect traces 0" "expect refused 0" "show"
+}
+
+play_hour() {
+    /usr/bin/time -f %M -o "$work/$2.memory" "$1" --seed "$2" "$work/$2.rig" >"$work/$2.out"
+    echo "seed $2: $(grep -o '"frame":[0-9]*' "$work/$2.out" | cut -d: -f2) frames, peak $(($(<"$work/$2.memory") / 1024)) MB"
+}
+
+fuzz_reader() {
+    mkdir -p "$work/corpus/$1"
+    build-fuzz/qv1_fuzz --reader="$1" -max_total_time=120 -timeout=60 -artifact_prefix="$work/$1-" "$work/corpus/$1" \
+        2>"$work/$1.log" || { tail -n 40 "$work/$1.log" && return 1; }
+    echo "$1: $(tail -n 1 "$work/$1.log")"
+}
+export -f play_hour fuzz_reader
+
+# Runs the command once for each line of standard input, on every core.
+in_parallel() {
+    xargs -P "$(nproc)" -I{} bash -euc "$1"
+}
+
+# usage: play_hours RIG FIRST_SEED LAST_SEED
+play_hours() {
+    for seed in $(seq "$2" "$3"); do write_script "$seed" >"$work/$seed.rig"; done
+    seq "$2" "$3" | in_parallel "play_hour $1 {}"
+}
+
+check_play() {
+    play_hours build/qv1_rig 1 24
+}
+
+check_sanitized() {
+    build_with asan qv1_rig
+    play_hours build-asan/qv1_rig 101 104
+}
+
+check_threads() {
+    build_with tsan qv1
+    TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp" QV1_PLAY_SECONDS=90 bash tests/play/desktop.sh "$PWD/build-tsan"
+}
+
+check_fuzz() {
+    scripts/setup.sh clang-19 libclang-rt-19-dev
+    build_with fuzz qv1_fuzz
+    printf '%s\n' pk3 cells acts stage sound movie serial backup | in_parallel "fuzz_reader {}"
+}
+
+check_power() {
+    seq 10 | in_parallel "bash tests/play/power_cuts.sh build 100 {}"
+}
+
+scripts/setup.sh time xvfb xauth xdotool
+cmake --build build --target qv1_rig flashrom
+mkdir -p "$work"
+(($#)) || set -- play sanitized threads fuzz power
+for check; do
+    echo "== $check"
+    "check_$check"
+done
+echo "Every check passed."
