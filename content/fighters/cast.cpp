@@ -1,6 +1,7 @@
 #include "content/fighters/cast.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace content {
 namespace {
@@ -63,6 +64,13 @@ constexpr CastMember kCast[] = {
 
 std::span<const CastMember> Cast() {
     return kCast;
+}
+
+std::string FileNameOf(const CastMember& member) {
+    std::string name(member.name);
+    for (char& letter : name)
+        letter = static_cast<char>(std::tolower(letter));
+    return name;
 }
 
 const CastMember* FindCastMember(int chara) {

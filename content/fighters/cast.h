@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace content {
@@ -46,6 +47,9 @@ struct CastMember {
 
 // All 17 fighters, by rising character number.
 std::span<const CastMember> Cast();
+
+// The name in small letters, as the fighter's files have it.
+std::string FileNameOf(const CastMember& member);
 
 // Null for a reserved character number.
 const CastMember* FindCastMember(int chara);

@@ -273,8 +273,8 @@ bool CheckCommandCondition(const CondContext& context, CommandCondition conditio
         case Cond::ResidentProjectileLive: return fighter.mode.Test(ModeFlag::ResidentProjectile);
         case Cond::NoResidentProjectile: return !fighter.mode.Test(ModeFlag::ResidentProjectile);
         case Cond::CompanionIdle: {
-            const CTcb* companion = fighter.slotObjects[SlotObject::kCompanion];
-            return companion != nullptr && companion->linkValue1 == 0;
+            CTcb* companion = fighter.slotObjects[SlotObject::kCompanion];
+            return companion != nullptr && IsCompanionIdle(*companion);
         }
         case Cond::CounterCharged: return fighter.counterCharge > 0;
         default: return CheckFamilyCondition(fighter, condition);

@@ -55,3 +55,6 @@ void SpawnThrowEscapeEffect(CFighter& fighter);
 
 // The first callback of the companion, character 14's slot object 0: brings it in once the fight has begun.
 void CompanionFollowCallback(CTcb& companion);
+
+// Whether the companion has been brought in and is free to take an order.
+bool IsCompanionIdle(CTcb& companion);

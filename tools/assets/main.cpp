@@ -5,6 +5,7 @@
 
 #include "content/kit/art/surface.h"
 #include "tools/assets/contact_sheet.h"
+#include "tools/assets/move_guide.h"
 #include "tools/assets/runner.h"
 
 namespace assets {
@@ -16,6 +17,7 @@ constexpr int kUsageError = 2;
 constexpr char kUsage[] =
     "usage: qv1_assets build OUT_DIR [NAME_PREFIX...]\n"
     "       qv1_assets sheet NAME_PREFIX FILE.png [LABEL_PART...]\n"
+    "       qv1_assets guide DOCS_DIR\n"
     "       qv1_assets list\n"
     "When QV1_ASSET_CACHE names a folder, finished jobs are shared through it.\n";
 
@@ -63,6 +65,10 @@ int Run(Arguments arguments) {
     if (arguments.size() >= 2 && arguments[0] == "build") return Build(arguments[1], arguments.subspan(2));
     if (arguments.size() >= 3 && arguments[0] == "sheet")
         return Sheet(arguments[1], arguments[2], arguments.subspan(3));
+    if (arguments.size() == 2 && arguments[0] == "guide") {
+        WriteMoveGuide(arguments[1]);
+        return EXIT_SUCCESS;
+    }
     if (arguments.size() == 1 && arguments[0] == "list") return List();
     std::fputs(kUsage, stderr);
     return kUsageError;

@@ -120,8 +120,20 @@ Shapes Column(float cycle, Vec way, float length, float width) {
         const Vec root = way * (std::fmod(static_cast<float>(lick) / 6 + cycle / 3, 1.0F) * length * 0.7F) + LeftOf(way) * (side * width * 0.52F);
         shapes = shapes + Flat(kGlow, kShadow, Spindle(root, root + way * (length * 0.35F), 9));
     }
-    const float pulse = 1 + 0.08F * Wave(cycle);
-    return shapes + Radiant(Band(Traced([&](float t) { return way * (t * length); }), width * 0.8F * pulse, width * pulse, 4));
+    // Ragged layers, each narrower and hotter than the last.
+    for (const Shade shade : {kShadow, kLit, kGleam}) {
+        const float share = shade == kShadow ? 1.05F : shade == kLit ? 0.82F : 0.46F;
+        const auto edge = [&](float t, float side) {
+            const float swell = std::sqrt(std::min(t * 14, 1.0F) * std::min((1 - t) * 3.5F, 1.0F));
+            const float ripple = 1 + 0.1F * Wave(t * 4 - cycle + side * 0.2F + share);
+            return way * (t * length) + LeftOf(way) * (side * width * 0.5F * share * swell * ripple);
+        };
+        Polygon outline = Traced([&](float t) { return edge(t, -1); }, 3 * kSteps);
+        const Polygon back = Traced([&](float t) { return edge(1 - t, 1); }, 3 * kSteps);
+        outline.insert(outline.end(), back.begin(), back.end());
+        shapes = shapes + Flat(kGlow, shade, outline);
+    }
+    return shapes;
 }
 
 Shapes Flames(float cycle) {

@@ -38,6 +38,7 @@ Rgb ShadeOf(const Scheme& scheme, int material, int shade) {
                                                                 scheme.porcelain, scheme.frame, scheme.steel};
     const Rgb lit = Unpack(colours.at(static_cast<std::size_t>(material)));
     const bool glows = material == kGlow;
+    if (material == kPorcelain && shade == kShadow) return {lit.r * 0.82F, lit.g * 0.76F, lit.b * 0.82F + 8};
     switch (shade) {
         case kDeep:
             return glows ? Between(lit, {}, 0.55F) : Rgb{lit.r * 0.44F + 4, lit.g * 0.36F + 2, lit.b * 0.46F + 14};

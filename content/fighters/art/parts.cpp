@@ -48,7 +48,7 @@ Shapes Cuirass(Material material, Material edging) {
 
 Shapes Bodice(Material material, Material edging) {
     return Plate(material, "-25,55! -6,64 16,62 25,53 31,38 21,22 15,4! 4,-7! -15,3! -17,20 -24,36", edging) +
-           Seam("-8,32 4,26 14,31! 21,27 27,31");
+           Seam("-18,30 8,21! 24,32");
 }
 
 Shapes Belt(Material material) {

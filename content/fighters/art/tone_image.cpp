@@ -17,6 +17,7 @@ constexpr float kMargin = 9;
 
 // How far shading reaches into a plate, as shares of its thickness.
 constexpr float kShadowDepth = 0.72F;
+constexpr float kPorcelainShadowDepth = 0.4F;  // masks stay bright, so that faces read
 constexpr float kGleamInset = 0.22F;
 constexpr float kGleamWidth = 0.3F;
 
@@ -81,7 +82,8 @@ private:
             tone = {shape.edging == kBare ? shape.material : shape.edging, shadow};
             owner = plate_;
         });
-        Reshade(shape.outline, kToLight * (thickness * kShadowDepth), shadow, lit);
+        const float depth = shape.material == kPorcelain ? kPorcelainShadowDepth : kShadowDepth;
+        Reshade(shape.outline, kToLight * (thickness * depth), shadow, lit);
         if (IsGlossy(shape.material)) {
             AddGleam(shape, thickness, lit);
         }

@@ -32,7 +32,7 @@ enum Prop { kSentinelProp, kCogProp, kDialProp };
 // The projectile ids by which the sentinel is given its orders.
 enum Order { kIdle = 2974, kVanish, kAppear, kTurn, kVolley, kRay, kAmbush, kHide };
 
-constexpr Vec kSentinelPlace{-40, 270};  // from its spot on the floor
+constexpr Vec kSentinelPlace{250, 262};  // from its spot on the floor
 
 Frame Sentinel(int ticks, Vec scale = {1, 1}, float bob = 0) {
     const Vec at = kSentinelPlace + Vec{0, bob};
@@ -84,9 +84,9 @@ void AddSentinel(Design& design) {
                     .hit = sting.Dealing(7),
                     .size = {60, 36},
                     .velocity = {11, 0},
-                    .record = {.createType = BulletType::Fan3, .variant = FanSpread(20), .rotation = {-20}}};
-    const Shot ray{.look = {Glyph::Beam, {4.2F, 0.8F}, {}, -14},
-                   .hit = {14, Impact::Blast, Guard::Any, Element::Energy, Area{200, -170, 520, 120}},
+                    .record = {.createType = BulletType::Fan3, .variant = FanSpread(20), .rotation = {-24}}};
+    const Shot ray{.look = {Glyph::Beam, {3.6F, 1}},
+                   .hit = {14, Impact::Blast, Guard::Any, Element::Energy, Area{-60, -40, 720, 70}},
                    .velocity = {},
                    .lifetime = 12,
                    .lingers = true};
@@ -101,7 +101,7 @@ int LocalId(Order order) {
 
 Script Decree(Design& design, Grade grade) {
     constexpr Stroke kPoint{swing::kToss, feet::kPlanted};
-    constexpr Vec kAmbushPlace{300, 0};
+    constexpr Vec kAmbushPlace{90, 0};
     Clip clip = Attack(design.body, kPoint, {10, 6, 24}, {});
     clip.frames[3].Firing(LocalId(grade.Pick(kVolley, kRay, kAmbush)), kAmbushPlace).Playing(Sfx::Chime);
     return {design.Step(clip)};

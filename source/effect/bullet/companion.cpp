@@ -180,3 +180,7 @@ void CompanionFollowCallback(CTcb& companion) {
     companion.effect.work.Start(CompanionWork{});
     ReturnToIdle(companion);
 }
+
+bool IsCompanionIdle(CTcb& companion) {
+    return companion.callback == UpdateCompanion && WorkOf(companion).mode == Mode::Idle;
+}

@@ -13,11 +13,9 @@ CTcb& CreateSleepingObject(CTcb& body, int group) {
 }
 
 CTcb& CreateCompanion(const CFighter& fighter) {
-    constexpr int kNotBroughtIn = -1;
     CTcb& companion = CreateSleepingObject(*fighter.body, fighter.side);
     companion.callback = CompanionFollowCallback;
     companion.ownerSide = fighter.side;
-    companion.linkValue1 = kNotBroughtIn;
     companion.RequestAct(BodyAct::kEmpty, ActStart::Now);
     return companion;
 }

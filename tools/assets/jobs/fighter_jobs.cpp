@@ -1,6 +1,4 @@
 // Each fighter's acts and sprites, and the figures of the select screen.
-#include <cctype>
-
 #include "act/chara_id.h"
 #include "content/fighters/cast.h"
 #include "content/fighters/kit/common_clips.h"
@@ -26,13 +24,6 @@ std::vector<std::string> KitSources() {
     for (const char* file : {"energy", "look", "outline", "palette", "parts", "shape", "tone_image"})
         sources.push_back(std::string("content/fighters/art/") + file);
     return sources;
-}
-
-std::string FileNameOf(const CastMember& member) {
-    std::string name(member.name);
-    for (char& letter : name)
-        letter = static_cast<char>(std::tolower(letter));
-    return name;
 }
 
 void BuildFighter(Output& output, int chara) {

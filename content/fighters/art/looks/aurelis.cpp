@@ -31,7 +31,7 @@ Look AurelisLook() {
                      {0x48A078, 0xE8D8A0, 0x205040, 0xE86830, 0xD0FF80}}};
     look.head = Head();
     look.chest = parts::Bodice(kLacquer) + Mend("-14,56 -4,44! -8,34! 4,20! 0,4") + Gem({13, 47}, 5);
-    look.shoulder = parts::RoundPauldron(kLacquer);
+    look.shoulder = parts::SweptPauldron(kLacquer);
     look.upperArm = parts::DollUpperArm() + Mend("-10,-26 0,-32! 10,-28");
     look.forearm = parts::Bracer(kLacquer);
     look.hand = parts::Fist(kBrass);
