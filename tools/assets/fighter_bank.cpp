@@ -132,7 +132,7 @@ void FighterBank::AddPiles(ActKey& key, const Frame& frame) {
 void FighterBank::AddBoxes(ActKey& key, const Frame& frame) {
     const Build& build = design_->body.build;
     std::size_t slot = 0;
-    for (const Box& box : BodyBoxes(frame, build))
+    for (const FrameBox& box : BodyBoxes(frame, build))
         key.jdgs.at(slot++) = tables_.AddJdg(Over({true, box.type}, box.area));
     if (frame.hit) {
         key.jdgs.at(slot++) =

@@ -88,7 +88,8 @@ std::string Written(const Notation& notation) {
 std::string CommandOf(const Move& move) {
     Notation notation = NotationOf(move, move.versions.front().grade);
     if (!move.isSuper && move.versions.size() > 1) notation.buttons = "A/B/C";
-    return (move.info.inAir ? "in the air, " : "") + (move.info.after.empty() ? "" : "after " + move.info.after + ", ") + Written(notation);
+    return (move.info.inAir ? "in the air, " : "") +
+           (move.info.after.empty() ? "" : "after " + move.info.after + ", ") + Written(notation);
 }
 
 const char* KindOf(const Hit& hit) {
@@ -101,9 +102,9 @@ const char* KindOf(const Hit& hit) {
 std::string CommandNormalsOf(const Design& design) {
     using enum AttackAction;
     constexpr std::pair<CommonCommand, AttackAction> kLevers[] = {
-        {CommonCommand::LeverA, LightCommand1}, {CommonCommand::SecondLeverA, LightCommand2},
+        {CommonCommand::LeverA, LightCommand1},  {CommonCommand::SecondLeverA, LightCommand2},
         {CommonCommand::LeverB, MediumCommand1}, {CommonCommand::SecondLeverB, MediumCommand2},
-        {CommonCommand::LeverC, HeavyCommand1}, {CommonCommand::SecondLeverC, HeavyCommand2}};
+        {CommonCommand::LeverC, HeavyCommand1},  {CommonCommand::SecondLeverC, HeavyCommand2}};
     const auto commands = std::make_unique<CommandState>();
     commands->Setup(design.id, false);
     std::string text;
@@ -111,7 +112,8 @@ std::string CommandNormalsOf(const Design& design) {
         const CommandDefId def = commands->Common(command).record.def;
         if (def == CommandDefId::Disabled) continue;
         const auto button = static_cast<CommandButton>(StrengthOf(attack));
-        const auto stick = static_cast<CommandStick>(static_cast<int>(def) - static_cast<int>(StickCommand(CommandStick::Any, button)));
+        const auto stick = static_cast<CommandStick>(static_cast<int>(def) -
+                                                     static_cast<int>(StickCommand(CommandStick::Any, button)));
         text += (text.empty() ? "" : ", ") + Written(NotationOf(Tap{stick, button})) + " (" +
                 KindOf(design.normals.at(static_cast<std::size_t>(attack)).hit) + ")";
     }
@@ -120,13 +122,15 @@ std::string CommandNormalsOf(const Design& design) {
 
 void WriteFighter(std::ostream& out, const CastMember& member) {
     const Design& design = *FindDesign(member.id);
-    out << "\n### " << member.name << ", " << member.epithet << "\n\n![" << member.name << "](fighters/" << FileNameOf(member) << ".png)\n\n"
+    out << "\n### " << member.name << ", " << member.epithet << "\n\n![" << member.name << "](fighters/"
+        << FileNameOf(member) << ".png)\n\n"
         << member.summary << "\n\n**" << member.archetype << ".** " << design.trait << "\n\n"
         << "| move | command | simple style | |\n|---|---|---|---|\n";
     for (const Move& move : design.moves) {
         const std::optional<Tap> simple = move.info.tap ? move.info.tap : SimpleTapOf(design, move);
-        out << "| " << (move.isSuper ? "**" + move.info.name + "** (super)" : move.info.name) << " | " << CommandOf(move) << " | "
-            << (simple ? Written(NotationOf(*simple)) : "") << " | " << move.info.note << " |\n";
+        out << "| " << (move.isSuper ? "**" + move.info.name + "** (super)" : move.info.name) << " | "
+            << CommandOf(move) << " | " << (simple ? Written(NotationOf(*simple)) : "") << " | " << move.info.note
+            << " |\n";
     }
     out << "\nAlso: " << CommandNormalsOf(design) << ".\n";
 }
@@ -139,7 +143,7 @@ Image PictureOf(int chara) {
     cairo_paint(surface.Context());
     PaintCrest(surface.Context(), chara, 40, 40, 30);
     PaintFigure(surface.Context(), chara, FigurePose::Stance, 160, kFloor, kScale);
-    PaintFigure(surface.Context(), chara, FigurePose::Strike, 410, kFloor, kScale, 1);
+    PaintFigure(surface.Context(), chara, FigurePose::Strike, 390, kFloor, kScale, 1);
     return surface.ToImage();
 }
 

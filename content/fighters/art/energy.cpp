@@ -27,8 +27,11 @@ Polygon Spindle(Vec from, Vec to, float width) {
 // The band that the outer `depth` of the edge sweeps, swelling from nothing at share `start` of the way.
 Polygon Swept(const std::vector<Edge>& path, float start, float outer, float depth) {
     const auto at = [&](float t, float inward) {
-        const Edge& edge = path[static_cast<std::size_t>(std::lround(Mix(start, 1, t) * kSteps))];
-        return edge.tip + Unit(edge.base - edge.tip) * inward;
+        const float position = Mix(start, 1, t) * kSteps;
+        const std::size_t step = std::min(static_cast<std::size_t>(position), path.size() - 2);
+        const float share = position - static_cast<float>(step);
+        const Vec tip = Mix(path[step].tip, path[step + 1].tip, share);
+        return tip + Unit(Mix(path[step].base, path[step + 1].base, share) - tip) * inward;
     };
     Polygon band = Traced([&](float t) { return at(t, outer); });
     const Polygon inner = Traced([&](float t) { return at(1 - t, outer + depth * std::pow(1 - t, 1.6F)); });
@@ -44,10 +47,12 @@ Shapes Arc(const Smear& smear, const Pose& pose, const Build& build, std::size_t
     }
     const float depth = std::clamp(Length(path.back().tip - path.back().base) * 0.62F, 46.0F, 110.0F);
     if (smear.fading) {
-        return Flat(kGlow, kShadow, Swept(path, 0.45F, -4, depth * 0.22F)) + Flat(kGlow, kLit, Swept(path, 0.6F, -4, depth * 0.1F));
+        return Flat(kGlow, kShadow, Swept(path, 0.45F, -4, depth * 0.22F)) +
+               Flat(kGlow, kLit, Swept(path, 0.6F, -4, depth * 0.1F));
     }
     return Flat(kGlow, kShadow, Swept(path, 0.2F, depth * 0.45F, depth * 0.4F)) +
-           Flat(kGlow, kLit, Swept(path, 0.1F, -8, depth * 0.8F)) + Flat(kGlow, kGleam, Swept(path, 0.16F, -6, depth * 0.42F));
+           Flat(kGlow, kLit, Swept(path, 0.1F, -8, depth * 0.8F)) +
+           Flat(kGlow, kGleam, Swept(path, 0.16F, -6, depth * 0.42F));
 }
 
 Shapes Streak(const Edge& edge) {
@@ -57,16 +62,21 @@ Shapes Streak(const Edge& edge) {
     Shapes shapes = Flat(kGlow, kLit, Spindle(edge.tip - along * length, edge.tip + along * 26, 30)) +
                     Flat(kGlow, kGleam, Spindle(edge.tip - along * (length * 0.7F), edge.tip + along * 20, 15));
     for (const float side : {-25.0F, 27.0F})
-        shapes = shapes + Flat(kGlow, kGleam, Spindle(edge.tip + across * side - along * (length * 1.1F), edge.tip + across * side * 0.8F - along * 14, 4));
+        shapes = shapes + Flat(kGlow, kGleam,
+                               Spindle(edge.tip + across * side - along * (length * 1.1F),
+                                       edge.tip + across * side * 0.8F - along * 14, 4));
     return shapes;
 }
 
 Shapes Whirl(const Edge& edge) {
     const auto ring = [&](float radius, float drop, float width) {
-        return Band(Traced([&](float t) {
-                        const Vec way = Heading(Mix(110, 375, t));
-                        return Vec{way.x * radius, edge.tip.y + drop + way.y * radius * 0.2F};
-                    }, 2 * kSteps), 0, width, 2);
+        return Band(Traced(
+                        [&](float t) {
+                            const Vec way = Heading(Mix(110, 375, t));
+                            return Vec{way.x * radius, edge.tip.y + drop + way.y * radius * 0.2F};
+                        },
+                        2 * kSteps),
+                    0, width, 2);
     };
     return Flat(kGlow, kShadow, ring(edge.tip.x * 0.8F, -34, 9)) + Flat(kGlow, kLit, ring(edge.tip.x, 0, 30)) +
            Flat(kGlow, kGleam, ring(edge.tip.x, -4, 13));
@@ -76,14 +86,16 @@ Polygon CrescentOutline(float x, float height, float belly) {
     return Band(Traced([&](float t) {
                     const Vec way = Heading(Mix(-105, 105, t));
                     return Vec{x + way.x * height * 0.62F, way.y * height};
-                }), 0, belly, 0);
+                }),
+                0, belly, 0);
 }
 
 // A tongue of fire from `root` to `tip`.
 Polygon Tongue(Vec root, Vec tip, float width, float cycle) {
     const Vec across = LeftOf(Unit(tip - root));
-    return Band(Traced([&](float t) { return Mix(root, tip, t) + across * (Wave(t * 1.2F - cycle) * width * 0.22F * t); }),
-                width * 0.7F, width * 0.8F, 0);
+    return Band(
+        Traced([&](float t) { return Mix(root, tip, t) + across * (Wave(t * 1.2F - cycle) * width * 0.22F * t); }),
+        width * 0.7F, width * 0.8F, 0);
 }
 
 Shapes Tails(float cycle, float reach, float spread) {
@@ -91,23 +103,32 @@ Shapes Tails(float cycle, float reach, float spread) {
     for (int tail = -2; tail <= 2; ++tail) {
         const float y = static_cast<float>(tail) * spread / 2;
         const float length = reach * (0.8F + 0.25F * Wave(cycle + static_cast<float>(tail) * 0.37F)) - std::abs(y);
-        shapes = shapes + Flat(kGlow, tail % 2 == 0 ? kLit : kShadow, Tongue({0, y}, {-length, y * 0.8F}, spread * 0.7F, cycle));
+        shapes = shapes +
+                 Flat(kGlow, tail % 2 == 0 ? kLit : kShadow, Tongue({0, y}, {-length, y * 0.8F}, spread * 0.7F, cycle));
     }
     return shapes;
 }
 
 Shapes RingOf(Vec centre, Vec radii, float width, Shade shade) {
-    return Flat(kGlow, shade, Band(Traced([&](float t) {
-                    const Vec way = Heading(t * 364);
-                    return centre + Vec{way.x * radii.x, way.y * radii.y};
-                }, 2 * kSteps), width, width, width));
+    return Flat(kGlow, shade,
+                Band(Traced(
+                         [&](float t) {
+                             const Vec way = Heading(t * 364);
+                             return centre + Vec{way.x * radii.x, way.y * radii.y};
+                         },
+                         2 * kSteps),
+                     width, width, width));
 }
 
 Shapes Lightning(int phase) {
     Shapes shapes;
     for (int strand = 0; strand < 2; ++strand) {
         int joint = 0;
-        const Polygon spine = Traced([&](float t) { return Vec{Mix(-55, 55, t), Scatter(joint++ + strand * 9, phase) * 22}; }, 7);
+        const Polygon spine = Traced(
+            [&](float t) {
+                return Vec{Mix(-55, 55, t), Scatter(joint++ + strand * 9, phase) * 22};
+            },
+            7);
         shapes = shapes + Radiant(Band(spine, 1, strand == 0 ? 5 : 11, 1));
     }
     return shapes;
@@ -117,7 +138,8 @@ Shapes Column(float cycle, Vec way, float length, float width) {
     Shapes shapes;
     for (int lick = 0; lick < 6; ++lick) {
         const float side = lick % 2 == 0 ? 1 : -1;
-        const Vec root = way * (std::fmod(static_cast<float>(lick) / 6 + cycle / 3, 1.0F) * length * 0.7F) + LeftOf(way) * (side * width * 0.52F);
+        const Vec root = way * (std::fmod(static_cast<float>(lick) / 6 + cycle / 3, 1.0F) * length * 0.7F) +
+                         LeftOf(way) * (side * width * 0.52F);
         shapes = shapes + Flat(kGlow, kShadow, Spindle(root, root + way * (length * 0.35F), 9));
     }
     // Ragged layers, each narrower and hotter than the last.
@@ -156,13 +178,15 @@ Shapes Spikes(int phase) {
 }
 
 Shapes Burst(int phase) {
-    Shapes shapes = phase < 2 ? Radiant(StarOutline({}, phase == 0 ? 26 : 16, 52, 9, 0, static_cast<float>(phase) * 20)) : Shapes{};
+    Shapes shapes =
+        phase < 2 ? Radiant(StarOutline({}, phase == 0 ? 26 : 16, 52, 9, 0, static_cast<float>(phase) * 20)) : Shapes{};
     const float inner = 14 * static_cast<float>(phase);
     for (int ray = 0; phase > 0 && ray < 10; ++ray) {
         const Vec way = Heading(static_cast<float>(ray) * 36 + Scatter(ray, 1) * 10);
         shapes = shapes + Flat(kGlow, kGleam, Spindle(way * inner, way * (58 + Scatter(ray, 2) * 8), 6));
     }
-    return phase > 0 ? shapes + RingOf({}, Vec{1, 1} * (24 + inner * 0.6F), 7 - 1.5F * static_cast<float>(phase), kLit) : shapes;
+    return phase > 0 ? shapes + RingOf({}, Vec{1, 1} * (24 + inner * 0.6F), 7 - 1.5F * static_cast<float>(phase), kLit)
+                     : shapes;
 }
 
 Shapes Cloud(float cycle) {
@@ -172,14 +196,16 @@ Shapes Cloud(float cycle) {
         for (int puff = 0; puff < 6; ++puff) {
             const Vec way = Heading((static_cast<float>(puff) + cycle) * 60);
             const float radius = 23 - layer * 5.5F + 3 * Wave(cycle + static_cast<float>(puff) / 3);
-            shapes = shapes + Flat(kGlow, shade, Ellipse(Vec{way.x * 28, way.y * 21} + Vec{2, 4} * layer, {radius, radius}));
+            shapes =
+                shapes + Flat(kGlow, shade, Ellipse(Vec{way.x * 28, way.y * 21} + Vec{2, 4} * layer, {radius, radius}));
         }
     }
     return shapes;
 }
 
 Shapes Seal() {
-    Shapes shapes = RingOf({}, {49, 49}, 2.4F, kGleam) + RingOf({}, {39, 39}, 1.4F, kLit) + RingOf({}, {19, 19}, 1.4F, kLit);
+    Shapes shapes =
+        RingOf({}, {49, 49}, 2.4F, kGleam) + RingOf({}, {39, 39}, 1.4F, kLit) + RingOf({}, {19, 19}, 1.4F, kLit);
     for (int mark = 0; mark < 24; ++mark) {
         const Vec way = Heading(static_cast<float>(mark) * 15);
         shapes = shapes + Flat(kGlow, kLit, Spindle(way * 40, way * 48, mark % 3 == 0 ? 4 : 1.6F));
@@ -193,7 +219,7 @@ Shapes Seal() {
 Shapes Radiant(Polygon outline) {
     outline = Anticlockwise(std::move(outline));
     return Flat(kGlow, kShadow, Swollen(outline, 2)) + Flat(kGlow, kLit, outline) +
-           Shapes{{Finish::Flat, kGlow, Swollen(outline, -0.42F * Thickness(outline)), kBare, kGleam}};
+           Shapes{{ShapeKind::Flat, kGlow, Swollen(outline, -0.42F * Thickness(outline)), kBare, kGleam}};
 }
 
 Shapes SmearShapes(const Smear& smear, const Pose& pose, const Build& build) {
@@ -213,15 +239,18 @@ Shapes GlyphShapes(Glyph glyph, int phase) {
     switch (glyph) {
         case Glyph::Crescent:
             return Flat(kGlow, kDeep, CrescentOutline(-52 - 10 * cycle, 30, 7)) +
-                   Flat(kGlow, kShadow, CrescentOutline(-32 - 10 * cycle, 42, 11)) + Radiant(CrescentOutline(-12, 52 * pulse, 25));
+                   Flat(kGlow, kShadow, CrescentOutline(-32 - 10 * cycle, 42, 11)) +
+                   Radiant(CrescentOutline(-12, 52 * pulse, 25));
         case Glyph::Orb:
-            return Flat(kGlow, kShadow, StarOutline({}, 36, 50, 12, 0, cycle * 30)) + Radiant(Ellipse({}, Vec{35, 35} * pulse));
+            return Flat(kGlow, kShadow, StarOutline({}, 36, 50, 12, 0, cycle * 30)) +
+                   Radiant(Ellipse({}, Vec{35, 35} * pulse));
         case Glyph::Comet: return Tails(cycle, 120, 26) + Radiant(Ellipse({10, 0}, Vec{38, 33} * pulse));
         case Glyph::Ring:
             return RingOf({-34 - 8 * cycle, 0}, {9, 27}, 4, kShadow) + RingOf({-12 - 8 * cycle, 0}, {13, 38}, 6, kLit) +
                    RingOf({14, 0}, Vec{17, 48} * pulse, 11, kLit) + RingOf({15, 0}, Vec{17, 48} * pulse, 5, kGleam);
         case Glyph::Arrow:
-            return Tails(cycle, 90, 7) + Radiant(Spindle({-70, 0}, {40, 0}, 8)) + Radiant(ClosedCurve("56,0! 20,15! 28,0! 20,-15!"));
+            return Tails(cycle, 90, 7) + Radiant(Spindle({-70, 0}, {40, 0}, 8)) +
+                   Radiant(ClosedCurve("56,0! 20,15! 28,0! 20,-15!"));
         case Glyph::Shard: return Tails(cycle, 70, 9) + Radiant(ClosedCurve("50,0! 8,16! -40,0! 8,-16!"));
         case Glyph::Bolt: return Lightning(phase);
         case Glyph::Beam: return Column(cycle, {1, 0}, 200, 54);

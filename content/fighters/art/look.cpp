@@ -39,10 +39,10 @@ Shapes StreamerShapes(const Streamer& streamer, const Placement& mount, const Po
     if (streamer.hem != kBare) {
         const Polygon last(spine.end() - static_cast<int>(kStreamerSteps * kHemShare) - 2, spine.end());
         const float width = 2 * std::max(middle, end);
-        shapes.push_back({Finish::Inlay, streamer.hem, Swollen(Band(last, width, width, width), 2)});
+        shapes.push_back({ShapeKind::Inlay, streamer.hem, Swollen(Band(last, width, width, width), 2)});
     }
     if (middle > 16) {
-        shapes.push_back({Finish::Paint, kInk, Band(Polygon(spine.begin() + 2, spine.end() - 7), 0.2F, 1.3F, 0.2F)});
+        shapes.push_back({ShapeKind::Daub, kInk, Band(Polygon(spine.begin() + 2, spine.end() - 7), 0.2F, 1.3F, 0.2F)});
     }
     return shapes;
 }

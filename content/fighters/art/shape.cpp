@@ -23,19 +23,19 @@ Shapes Plate(Material material, std::string_view curve, Material edging) {
 }
 
 Shapes Plate(Material material, Polygon outline, Material edging) {
-    return {{Finish::Plate, material, Anticlockwise(std::move(outline)), edging}};
+    return {{ShapeKind::Plate, material, Anticlockwise(std::move(outline)), edging}};
 }
 
 Shapes Inlay(Material material, std::string_view curve) {
-    return {{Finish::Inlay, material, ClosedCurve(curve)}};
+    return {{ShapeKind::Inlay, material, ClosedCurve(curve)}};
 }
 
-Shapes Paint(Material material, std::string_view curve) {
-    return {{Finish::Paint, material, ClosedCurve(curve)}};
+Shapes Daub(Material material, std::string_view curve) {
+    return {{ShapeKind::Daub, material, ClosedCurve(curve)}};
 }
 
 Shapes Flat(Material material, Shade shade, Polygon outline) {
-    return {{Finish::Flat, material, Anticlockwise(std::move(outline)), kBare, shade}};
+    return {{ShapeKind::Flat, material, Anticlockwise(std::move(outline)), kBare, shade}};
 }
 
 Shapes Rod(Material material, std::string_view spine, float start, float middle, float end) {
@@ -43,11 +43,11 @@ Shapes Rod(Material material, std::string_view spine, float start, float middle,
 }
 
 Shapes Seam(std::string_view spine) {
-    return {{Finish::Paint, kInk, Band(OpenCurve(spine), 0.7F, 1.4F, 0.7F)}};
+    return {{ShapeKind::Daub, kInk, Band(OpenCurve(spine), 0.7F, 1.4F, 0.7F)}};
 }
 
 Shapes Stripe(Material material, std::string_view spine, float width) {
-    return {{Finish::Paint, material, Band(OpenCurve(spine), width, width, width)}};
+    return {{ShapeKind::Daub, material, Band(OpenCurve(spine), width, width, width)}};
 }
 
 Shapes Stud(Material material, Vec centre, float radius) {
@@ -64,21 +64,21 @@ Shapes Hoop(Material material, Vec centre, Vec radii, float width) {
 Shapes Cog(Material material, Vec centre, float radius, int teeth) {
     const float hub = radius * 0.36F;
     return Plate(material, StarOutline(centre, radius * 0.78F, radius, teeth, 1)) +
-           Shapes{{Finish::Inlay, kFrame, Ellipse(centre, {hub, hub})}};
+           Shapes{{ShapeKind::Inlay, kFrame, Ellipse(centre, {hub, hub})}};
 }
 
 Shapes Lamp(std::string_view curve) {
     const Polygon opening = ClosedCurve(curve);
-    return {{Finish::Paint, kInk, Swollen(opening, 1.4F)},
-            {Finish::Paint, kGlow, opening},
-            {Finish::Paint, kGlow, Swollen(opening, -0.5F * Thickness(opening)), kBare, kGleam}};
+    return {{ShapeKind::Daub, kInk, Swollen(opening, 1.4F)},
+            {ShapeKind::Daub, kGlow, opening},
+            {ShapeKind::Daub, kGlow, Swollen(opening, -0.5F * Thickness(opening)), kBare, kGleam}};
 }
 
 Shapes Gem(Vec centre, float radius) {
     const float spark = radius * 0.5F;
     return Stud(kBrass, centre, radius + 3.5F) +
-           Shapes{{Finish::Inlay, kGlow, Ellipse(centre, {radius, radius})},
-                  {Finish::Paint, kGlow, Ellipse(centre + Vec{0.3F, 0.4F} * spark, {spark, spark}), kBare, kGleam}};
+           Shapes{{ShapeKind::Inlay, kGlow, Ellipse(centre, {radius, radius})},
+                  {ShapeKind::Daub, kGlow, Ellipse(centre + Vec{0.3F, 0.4F} * spark, {spark, spark}), kBare, kGleam}};
 }
 
 }  // namespace content

@@ -14,15 +14,15 @@ inline constexpr int kColouredMaterials = kInk;
 
 enum Shade : std::uint8_t { kDeep, kShadow, kLit, kGleam };
 
-enum class Finish {
+enum class ShapeKind {
     Plate,  // inked, shaded, and casting a shadow on what is behind it
     Inlay,  // a finely inked patch within the last plate, sharing its shading
-    Paint,  // the same without ink
+    Daub,   // the same without ink
     Flat,   // one shade, no ink, anywhere: light and energy
 };
 
 struct Shape {
-    Finish finish = Finish::Plate;
+    ShapeKind kind = ShapeKind::Plate;
     Material material = kLacquer;
     Polygon outline;
     Material edging = kBare;  // a plate's border
@@ -40,7 +40,7 @@ Shapes Placed(Shapes shapes, const Placement& placement);
 Shapes Plate(Material material, std::string_view curve, Material edging = kBare);
 Shapes Plate(Material material, Polygon outline, Material edging = kBare);
 Shapes Inlay(Material material, std::string_view curve);
-Shapes Paint(Material material, std::string_view curve);
+Shapes Daub(Material material, std::string_view curve);
 Shapes Flat(Material material, Shade shade, Polygon outline);
 
 // A plate along an open curve, with its widths at the start, middle and end: shafts, horns, feathers.

@@ -42,15 +42,15 @@ public:
     void InkSilhouette(const Shape& shape) { Ink(Swollen(shape.outline, kSilhouetteInk * inkScale_), {}); }
 
     void Draw(const Shape& shape) {
-        if (shape.finish == Finish::Plate) {
+        if (shape.kind == ShapeKind::Plate) {
             DrawPlate(shape);
-        } else if (shape.finish == Finish::Flat) {
+        } else if (shape.kind == ShapeKind::Flat) {
             Fill(shape.outline, {}, [&](Tone& tone, Owner& owner) {
                 tone = {shape.material, shape.shade};
                 owner = kNoPlate;
             });
         } else {
-            if (shape.finish == Finish::Inlay) {
+            if (shape.kind == ShapeKind::Inlay) {
                 Mark(Swollen(shape.outline, kInlayInk * inkScale_), kInk, kLit);
             }
             Mark(shape.outline, shape.material, shape.shade);
@@ -202,7 +202,7 @@ private:
 Extent BoundsOf(const Shapes& shapes) {
     Extent extent;
     for (const Shape& shape : shapes) {
-        if (shape.finish == Finish::Plate || shape.finish == Finish::Flat) {
+        if (shape.kind == ShapeKind::Plate || shape.kind == ShapeKind::Flat) {
             for (const Vec point : shape.outline) {
                 extent.Add(point, kMargin);
             }
@@ -229,7 +229,7 @@ ToneImage PaintShapes(const Shapes& shapes, float pixelsPerUnit, const Extent* w
 
     Painter painter(image, pixelsPerUnit);
     for (const Shape& shape : shapes) {
-        if (shape.finish == Finish::Plate) {
+        if (shape.kind == ShapeKind::Plate) {
             painter.InkSilhouette(shape);
         }
     }

@@ -30,7 +30,7 @@ Sfx SwingSound(const Hit& hit) {
     const int weight = hit.impact == Impact::Light                                    ? 0
                        : hit.impact == Impact::Medium || hit.impact == Impact::Flurry ? 1
                                                                                       : 2;
-    const Sfx first = hit.element == Element::Blade ? Sfx::BladeLight : Sfx::SwingLight;
+    const Sfx first = hit.essence == Essence::Blade ? Sfx::BladeLight : Sfx::SwingLight;
     return static_cast<Sfx>(static_cast<int>(first) + weight);
 }
 
@@ -61,7 +61,7 @@ StrokePoses PosesOf(const Body& body, const Stroke& stroke) {
     poses.follow = Blown({settled, TrunkFor(body, stroke, swing.follow, 1), feet.spin * 1.6F}, {-0.8F, 0.6F}, 0.75F);
     poses.smear = {feet.kick ? feet.trail : swing.trail, feet.kick.value_or(swing.limb), poses.ready};
     poses.slope = swing.slope;
-    poses.element = Cuts(body, poses.smear.limb) ? Element::Blade : Element::Blunt;
+    poses.essence = Cuts(body, poses.smear.limb) ? Essence::Blade : Essence::Blunt;
     return poses;
 }
 
@@ -92,7 +92,7 @@ Frame Strike(const Body& body, const Stroke& stroke, int ticks, Hit hit) {
     const StrokePoses poses = PosesOf(body, stroke);
     Frame frame(ticks, poses.strike);
     frame.smear = poses.smear;
-    if (hit.element == Element::Weapon) hit.element = poses.element;
+    if (hit.essence == Essence::Weapon) hit.essence = poses.essence;
     hit.slope = poses.slope;
     if (hit.damage > 0) frame.Hitting(hit);
     return frame.Playing(SwingSound(hit)).With(KeyFlag::CounterHitWindow);

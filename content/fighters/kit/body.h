@@ -21,7 +21,7 @@ struct Body {
     Pose victory{legs::kNarrow, trunk::kTriumph};
     float walkSpeed = 5;
     float jumpHeight = 310;
-    int power = 100;    // percent of the standard damage, for all of its moves
+    int power = 100;   // percent of the standard damage, for all of its moves
     int slowness = 0;  // frames added to the start-up of heavy normals, and half as many to medium ones
 
     Pose Stance() const { return {legs, trunk}; }
@@ -46,7 +46,7 @@ struct StrokePoses {
     Pose ready, strike, follow;
     Smear smear;
     int slope = 0;
-    Element element = Element::Blunt;
+    Essence essence = Essence::Blunt;
 };
 
 StrokePoses PosesOf(const Body& body, const Stroke& stroke);

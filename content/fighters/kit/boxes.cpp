@@ -59,7 +59,7 @@ Area ArmArea(const ArmBones& arm) {
     return AreaOf(extent);
 }
 
-void AddHurtBoxes(std::vector<Box>& boxes, const Frame& frame, const Skeleton& bones, const Build& build) {
+void AddHurtBoxes(std::vector<FrameBox>& boxes, const Frame& frame, const Skeleton& bones, const Build& build) {
     if (frame.exposure == Exposure::Down) {
         boxes.push_back({BoxType::HurtDown, {-110, 0, 220, static_cast<int>(kDownHeight)}});
         return;
@@ -113,8 +113,8 @@ Area HitArea(const Frame& frame, const Build& build) {
     return AreaOf(extent);
 }
 
-std::vector<Box> BodyBoxes(const Frame& frame, const Build& build) {
-    std::vector<Box> boxes = frame.boxes;
+std::vector<FrameBox> BodyBoxes(const Frame& frame, const Build& build) {
+    std::vector<FrameBox> boxes = frame.boxes;
     if (!frame.pose) return boxes;
     const Skeleton bones = Solve(*frame.pose, build);
     if (frame.solid) boxes.push_back({BoxType::Push, PushArea(*frame.pose, bones, build)});

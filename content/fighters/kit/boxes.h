@@ -20,6 +20,6 @@ int BodyRadius(const Build& build);
 Area HitArea(const Frame& frame, const Build& build);
 
 // The push box, the hurt boxes and the frame's own boxes: all but the attack.
-std::vector<Box> BodyBoxes(const Frame& frame, const Build& build);
+std::vector<FrameBox> BodyBoxes(const Frame& frame, const Build& build);
 
 }  // namespace content

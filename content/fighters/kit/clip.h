@@ -19,7 +19,7 @@ enum class Trail : std::uint8_t { None, Arc, Streak, Whirl };
 struct Smear {
     Trail trail = Trail::None;
     Limb limb = Limb::Main;
-    Pose from;           // where the sweep began
+    Pose from;            // where the sweep began
     bool fading = false;  // a thin remnant, on the frame after the strike
 
     auto operator<=>(const Smear&) const = default;
@@ -28,7 +28,22 @@ struct Smear {
 // Shapes of light in the fighter's glow colour, about 100 units across, that point along x. Pillar, Flame and Spikes
 // stand on their origin and are 200 tall; Beam starts at it and is 200 long. Prop is one of the look's own props.
 enum class Glyph : std::uint8_t {
-    Crescent, Orb, Comet, Ring, Arrow, Shard, Bolt, Beam, Flame, Pillar, Spikes, Burst, Cloud, Seal, Halo, Prop,
+    Crescent,
+    Orb,
+    Comet,
+    Ring,
+    Arrow,
+    Shard,
+    Bolt,
+    Beam,
+    Flame,
+    Pillar,
+    Spikes,
+    Burst,
+    Cloud,
+    Seal,
+    Halo,
+    Prop,
 };
 inline constexpr int kGlyphPhases = 4;
 
@@ -38,14 +53,14 @@ struct Sprite {
     Vec at;
     float angle = 0;
     float opacity = 1;
-    int phase = 0;  // of the glyph's flicker; for a prop, its number in the look
+    int phase = 0;        // of the glyph's flicker; for a prop, its number in the look
     bool behind = false;  // the figure
 };
 
 // What the body can be hit by.
 enum class Exposure : std::uint8_t { Open, ProofAgainstSpecials, Down, Invincible };
 
-struct Box {
+struct FrameBox {
     BoxType type = BoxType::Hurt;
     Area area;
 };
@@ -58,7 +73,7 @@ struct Frame {
     Smear smear;
     std::vector<Sprite> sprites;
     std::optional<Hit> hit;
-    std::vector<Box> boxes;  // beside those that come from the pose and the hit
+    std::vector<FrameBox> boxes;  // beside those that come from the pose and the hit
     Exposure exposure = Exposure::Open;
     bool solid = true;  // pushes the other body
     bool throwable = true;

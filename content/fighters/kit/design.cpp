@@ -86,8 +86,8 @@ void Announce(Clip& clip, int moveNumber, Grade grade) {
 Design::Design(int chara, const Body& fighterBody, CpuStyle style)
     : id(chara), body(fighterBody), cpuStyle(style), normals(StandardNormals(fighterBody)), nextAct_(kFirstFreeAct) {
     for (int impact = 0; impact < kImpactCount; ++impact) {
-        for (const Element element : {Element::Blunt, Element::Blade}) {
-            const Hit hit{.impact = static_cast<Impact>(impact), .element = element};
+        for (const Essence essence : {Essence::Blunt, Essence::Blade}) {
+            const Hit hit{.impact = static_cast<Impact>(impact), .essence = essence};
             boxAttrs.low.at(static_cast<std::size_t>(NormalBoxType(hit) - BoxType::FirstCharaAttack)) =
                 AttributesOf(hit);
         }
@@ -185,7 +185,7 @@ BoxType Design::SpecialBoxType(const Hit& hit) {
             return BoxType::FirstCharaAttack + row;
         }
     }
-    throw std::length_error("a fighter's specials have room for 16 pairs of impact and element");
+    throw std::length_error("a fighter's specials have room for 16 pairs of impact and essence");
 }
 
 }  // namespace content

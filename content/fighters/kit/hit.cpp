@@ -79,24 +79,24 @@ HitSound SoundOf(const Hit& hit) {
     const auto graded = [&](HitSound first) {
         return static_cast<HitSound>(static_cast<int>(first) + RowOf(hit).loudness);
     };
-    switch (hit.element) {
-        case Element::Blade: return graded(HitSound::BladeLight);
-        case Element::Energy:
-        case Element::Poison: return HitSound::Energy;
-        case Element::Fire: return HitSound::Fire;
-        case Element::Shock: return HitSound::Shock;
-        case Element::Frost: return HitSound::Frost;
+    switch (hit.essence) {
+        case Essence::Blade: return graded(HitSound::BladeLight);
+        case Essence::Energy:
+        case Essence::Poison: return HitSound::Energy;
+        case Essence::Fire: return HitSound::Fire;
+        case Essence::Shock: return HitSound::Shock;
+        case Essence::Frost: return HitSound::Frost;
         default: return graded(HitSound::BluntLight);
     }
 }
 
-std::uint8_t StatusKindOf(Element element) {
+std::uint8_t StatusKindOf(Essence essence) {
     enum : std::uint8_t { kNone, kOwn, kBurning, kChilled, kPoisoned };
-    switch (element) {
-        case Element::Fire: return kBurning;
-        case Element::Frost: return kChilled;
-        case Element::Poison: return kPoisoned;
-        case Element::Shock: return kOwn;
+    switch (essence) {
+        case Essence::Fire: return kBurning;
+        case Essence::Frost: return kChilled;
+        case Essence::Poison: return kPoisoned;
+        case Essence::Shock: return kOwn;
         default: return kNone;
     }
 }
@@ -104,7 +104,7 @@ std::uint8_t StatusKindOf(Element element) {
 int SparkOf(const Hit& hit) {
     constexpr int kDegreesPerSpark = 15;
     const int slope = std::clamp(hit.slope, -90, 90) / kDegreesPerSpark;
-    if (hit.element == Element::Blade) return SparkKind::kSlashLevel + slope;
+    if (hit.essence == Essence::Blade) return SparkKind::kSlashLevel + slope;
     return RowOf(hit).loudness >= 2 ? SparkKind::kThrustLevel + slope : SparkKind::kBlunt;
 }
 
@@ -165,7 +165,7 @@ BoxAttr AttributesOf(const Hit& hit) {
 
 BoxType NormalBoxType(const Hit& hit) {
     return BoxType::FirstCharaAttack +
-           (static_cast<int>(hit.impact) + (hit.element == Element::Blade ? kImpactCount : 0));
+           (static_cast<int>(hit.impact) + (hit.essence == Essence::Blade ? kImpactCount : 0));
 }
 
 ActJdg AttackBox(const Hit& hit, BoxType type) {
@@ -173,7 +173,7 @@ ActJdg AttackBox(const Hit& hit, BoxType type) {
             .boxType = type,
             .damage = static_cast<std::uint8_t>(hit.damage),
             .sparkKind = static_cast<std::uint8_t>(SparkOf(hit)),
-            .statusKind = StatusKindOf(hit.element),
+            .statusKind = StatusKindOf(hit.essence),
             .rateRow = RowOf(hit).rate};
 }
 

@@ -13,10 +13,10 @@ enum class Impact : std::uint8_t {
     Light,
     Medium,
     Heavy,
-    Flurry,     // one of a rapid series: a short stop and hardly any push
-    Stagger,    // a long stun with little push
-    Shot,       // a projectile's
-    Spike,      // heavy, and knocks an airborne opponent straight down
+    Flurry,   // one of a rapid series: a short stop and hardly any push
+    Stagger,  // a long stun with little push
+    Shot,     // a projectile's
+    Spike,    // heavy, and knocks an airborne opponent straight down
     Trip,
     Launch,     // high, for a jump to follow
     Lift,       // one of a rising series
@@ -32,7 +32,7 @@ inline constexpr int kImpactCount = 16;
 enum class Guard : std::uint8_t { Any, Low, High, GroundOnly, None };
 
 // Weapon is a blade's cut or a blunt blow, according to what strikes.
-enum class Element : std::uint8_t { Weapon, Blunt, Blade, Energy, Fire, Shock, Frost, Poison };
+enum class Essence : std::uint8_t { Weapon, Blunt, Blade, Energy, Fire, Shock, Frost, Poison };
 
 // A rectangle from the fighter's feet or a projectile's centre; y is its lower edge.
 struct Area {
@@ -46,9 +46,9 @@ struct Hit {
     int damage = 0;  // hundreds of life, of about 240
     Impact impact = Impact::Light;
     Guard guard = Guard::Any;
-    Element element = Element::Weapon;
+    Essence essence = Essence::Weapon;
     std::optional<Area> area;     // by default, where the striking limb is and has just swept
-    std::optional<BoxType> type;  // by default, the row that the impact and element call for
+    std::optional<BoxType> type;  // by default, the row that the impact and essence call for
     int slope = 0;                // of the spark, -90 (down) to 90 (up)
 
     Hit Dealing(int newDamage) const;

@@ -138,11 +138,12 @@ Technique Rising(const Rise& rise) {
         // A fighter who would float is pulled down as hard as the rest, so that it keeps pace with its victim.
         constexpr float kPull = 1.5F;
         const float speed = std::sqrt(2 * kPull * rise.height * (grade.isSuper ? 1 : grade.Pick(1.0F, 1.6F, 2.1F)));
-        const Hit hit{ShareOf(grade.Damage(rise.damage), hits), Impact::Lift, Guard::Any, rise.element};
+        const Hit hit{ShareOf(grade.Damage(rise.damage), hits), Impact::Lift, Guard::Any, rise.essence};
 
         Clip clip = WindUp(body, stroke, grade.Pick(4, 5, 4));
         for (int blow = 0; blow < hits; ++blow) {
-            Frame& frame = clip.Add(Strike(body, stroke, hits == 1 ? 7 : 3, blow + 1 < hits ? hit : hit.As(Impact::Skyward)));
+            Frame& frame =
+                clip.Add(Strike(body, stroke, hits == 1 ? 7 : 3, blow + 1 < hits ? hit : hit.As(Impact::Skyward)));
             Adorn(frame, rise.aura, blow);
             Area area = HitArea(frame, body.build);
             area.height += area.y - (blow == 0 ? 20 : 80);
@@ -197,7 +198,9 @@ Technique Dropping(const Drop& drop) {
         Clip clip;
         if (drop.hop) {
             clip.Add({4, body.Crouch()});
-            clip.Add({7, {legs::kRising, trunk::kSoar}}).Moving({drop.hop->x * stretch, drop.hop->y}, {0, -1.3F}).Weightless();
+            clip.Add({7, {legs::kRising, trunk::kSoar}})
+                .Moving({drop.hop->x * stretch, drop.hop->y}, {0, -1.3F})
+                .Weightless();
             clip.Add({7, poses.ready}).Weightless();
             if (grade.isSuper) std::ranges::for_each(clip.frames, &Frame::Invincible);
         } else {
@@ -207,7 +210,10 @@ Technique Dropping(const Drop& drop) {
         Adorn(blow.Moving({drop.dive.x * stretch, drop.dive.y}).With(KeyFlag::HoldUntilLanded), drop.aura);
         Clip landing = Landing(body, drop.recovery - (grade.IsCharged() ? 6 : 0));
         if (drop.shock) {
-            landing.frames.front().Firing(AddShot(design, Graded(*drop.shock, grade)), {110, 0}).Quaking(4).Playing(Sfx::Slam);
+            landing.frames.front()
+                .Firing(AddShot(design, Graded(*drop.shock, grade)), {110, 0})
+                .Quaking(4)
+                .Playing(Sfx::Slam);
         }
         return {design.Step(clip.Append(landing))};
     };
@@ -217,18 +223,21 @@ Technique Dropping(const Drop& drop) {
 Technique Grappling(const Grapple& grapple) {
     const auto build = [=](Design& design, Grade grade) {
         const Body& body = design.body;
-        const Stroke reach = grapple.antiAir ? Stroke{swing::kSkewer, feet::kSpring} : Stroke{swing::kGrab, feet::kLunge};
+        const Stroke reach =
+            grapple.antiAir ? Stroke{swing::kSkewer, feet::kSpring} : Stroke{swing::kGrab, feet::kLunge};
         Script script{design.Step(Opening(body, reach, grapple.startup - (grade.strength == 1 ? 2 : 0), grade))};
         if (grapple.distance > 0) {
-            script.push_back(RunIn(design, grapple.distance * grade.Pick(100, 140, 160) / 100, grade.IsCharged(), grade));
+            script.push_back(
+                RunIn(design, grapple.distance * grade.Pick(100, 140, 160) / 100, grade.IsCharged(), grade));
         }
         Clip grab{Strike(body, reach, grapple.antiAir ? 8 : 3).Stopping().With(KeyFlag::Throw)};
         script.push_back(design.Step(grab.Append(Recover(body, reach, 34))));
         // The weakest version reaches furthest.
         const int width = BodyRadius(body.build) + grapple.range + grade.Pick(15, 0, 10);
         design.commandThrows.push_back(
-            {script.back().act, 0, 0, static_cast<std::int16_t>(width), static_cast<std::int16_t>(grapple.antiAir ? 460 : 260),
-             grapple.antiAir, static_cast<std::int16_t>(kFirstPairReactionId + AddHold(design, grapple.blows, grade))});
+            {script.back().act, 0, 0, static_cast<std::int16_t>(width),
+             static_cast<std::int16_t>(grapple.antiAir ? 460 : 260), grapple.antiAir,
+             static_cast<std::int16_t>(kFirstPairReactionId + AddHold(design, grapple.blows, grade))});
         return script;
     };
     return {grapple.antiAir ? CpuMoveRole::AntiAir : CpuMoveRole::Grab, build};
@@ -243,8 +252,10 @@ Technique Vanishing(int distance) {
             frame.opacity = opacity;
             return frame.Ghostly();
         };
-        const Clip leave{{grade.Pick(8, 8, 3), gathered}, fading(3, 0.6F).Effect(EffectId::kSmokePuff, {0, 130}).Playing(Sfx::Vanish),
-                         fading(3, 0.25F), fading(5, 0)};
+        const Clip leave{{grade.Pick(8, 8, 3), gathered},
+                         fading(3, 0.6F).Effect(EffectId::kSmokePuff, {0, 130}).Playing(Sfx::Vanish),
+                         fading(3, 0.25F),
+                         fading(5, 0)};
         Clip arrive{fading(3, 0.3F).Effect(EffectId::kSmokePuff, {0, 130}), fading(3, 0.65F)};
         SeqStep second = design.Step(arrive.Ease(gathered, body.Stance(), 2, grade.Pick(5, 5, 2)));
         second.action = SeqAction::WarpToOpponentX;
@@ -259,7 +270,8 @@ Technique Gesturing(const Gesture& gesture) {
         const Body& body = design.body;
         Clip rest{Strike(body, gesture.stroke, 6).Playing(Sfx::Chime).Effect(EffectId::kAwakening)};
         Adorn(rest.frames.front(), gesture.aura);
-        SeqStep second = design.Step(rest.Append(Recover(body, gesture.stroke, gesture.recovery - (grade.IsCharged() ? 8 : 0))));
+        SeqStep second =
+            design.Step(rest.Append(Recover(body, gesture.stroke, gesture.recovery - (grade.IsCharged() ? 8 : 0))));
         second.action = gesture.action;
         second.parameter = static_cast<std::int16_t>(gesture.parameter);
         return {design.Step(Opening(body, gesture.stroke, gesture.startup, grade)), second};
@@ -287,7 +299,8 @@ Technique Countering(const std::vector<HoldBlow>& blows) {
         Clip clip{{2, Blend(body.Stance(), waiting, 0.6F)}};
         for (int beat = 0; beat < grade.Pick(5, 5, 7); ++beat) {
             Frame& frame = clip.Add({4, waiting}).Boxed(BoxType::CatchAny, covered);
-            frame.Showing({Glyph::Seal, {0.6F, 1.7F}, {75, grade.Pick(190.0F, 100.0F, 150.0F)}, 0, beat % 2 == 0 ? 0.9F : 0.6F});
+            frame.Showing(
+                {Glyph::Seal, {0.6F, 1.7F}, {75, grade.Pick(190.0F, 100.0F, 150.0F)}, 0, beat % 2 == 0 ? 0.9F : 0.6F});
         }
         clip.Add({12, waiting}).With(KeyFlag::CounterHitWindow);
         clip.Ease(waiting, body.Stance(), 2, 4);

@@ -25,7 +25,7 @@ struct Rise {
     Swing swing = swing::kRise;
     Footwork feet = feet::kLeap;
     int damage = 18;
-    Element element = Element::Weapon;
+    Essence essence = Essence::Weapon;
     int hits = 1;  // B and C add one each
     float height = 130;
     float drift = 4;

@@ -23,7 +23,7 @@ constexpr Sprite kBlaze{Glyph::Flame, {1.7F, 1.8F}, {70, 30}, 0, 0.9F, 0, true};
 
 Shot GroundFire(int damage, Impact impact, float scale) {
     return {.look = {Glyph::Flame, {scale * 1.3F, scale}},
-            .hit = {damage, impact, Guard::Any, Element::Fire},
+            .hit = {damage, impact, Guard::Any, Essence::Fire},
             .size = {100 * scale, 180 * scale},
             .velocity = {},
             .lifetime = 18,
@@ -34,7 +34,7 @@ Shot GroundFire(int damage, Impact impact, float scale) {
 constexpr BoxType kScoopBox = BoxType::FirstCharaExtra + 6;
 
 Script SlagScoop(Design& design, Grade grade) {
-    const Hit hit{grade.Damage(14), Impact::Launch, Guard::Low, Element::Fire, Area{20, 0, 270, 200}, kScoopBox};
+    const Hit hit{grade.Damage(14), Impact::Launch, Guard::Low, Essence::Fire, Area{20, 0, 270, 200}, kScoopBox};
     design.ExtraBox(kScoopBox) = AttributesOf(hit.As(Impact::Pop));
     Clip clip = Attack(design.body, {swing::kRise, feet::kSpring}, {grade.Startup(15), 4, grade.Pick(28, 28, 18)}, hit);
     clip.frames.front().Moving({grade.Pick(6.0F, 13.0F, 13.0F), 0});
@@ -55,17 +55,17 @@ Design CharrowDesign() {
     design.Special({"Cinder Line", QuarterForward, "Sends fire along the floor."},
                    Firing({.stroke = {swing::kSmash, feet::kStep},
                            .shot = {.look = {Glyph::Flame, {1, 0.7F}},
-                                    .hit = {16, Impact::Shot, Guard::Any, Element::Fire},
+                                    .hit = {16, Impact::Shot, Guard::Any, Essence::Fire},
                                     .size = {80, 120},
                                     .velocity = {10, 0},
                                     .lifetime = 39},
                            .startup = 15,
                            .places = {{170, 1}}}));
     design.Special({"Pyre", ZigzagForward, "An invincible rising cut, wrapped in flame."},
-                   Rising({.damage = 19, .element = Element::Fire, .hits = 2, .drift = 3, .aura = kBlaze}));
+                   Rising({.damage = 19, .essence = Essence::Fire, .hits = 2, .drift = 3, .aura = kBlaze}));
     design.Special({"Furnace Drive", QuarterBack, "Shoulders through projectiles and into the opponent."},
                    Rushing({.stroke = {swing::kBarge, feet::kLunge},
-                            .hit = {17, Impact::Blast, Guard::Any, Element::Fire, Area{0, 40, 170, 200}},
+                            .hit = {17, Impact::Blast, Guard::Any, Essence::Fire, Area{0, 40, 170, 200}},
                             .throughShots = true,
                             .aura = Sprite{Glyph::Comet, {2, 2.4F}, {70, 140}, 0, 0.8F, 0, true}}));
     design.Special(
@@ -77,7 +77,7 @@ Design CharrowDesign() {
                  Onslaught({.stroke = {swing::kBarge, feet::kLunge}, .hit = {10}, .distance = 400},
                            {.strokes = {{swing::kChop}, {swing::kRise}, {swing::kWhirl}},
                             .finisher = kCleave,
-                            .hit = {50, Impact::Finisher, Guard::Any, Element::Fire},
+                            .hit = {50, Impact::Finisher, Guard::Any, Essence::Fire},
                             .hits = 5,
                             .pace = 10,
                             .aura = kBlaze}));

@@ -7,7 +7,13 @@ namespace {
 using enum CommandMotion;
 
 constexpr Body kBody{
-    .build = {.legs = 1.02F, .torso = 1.06F, .girth = 1.2F, .armGirth = 1.12F, .legGirth = 1.1F, .weaponLength = 190, .offGrip = 56},
+    .build = {.legs = 1.02F,
+              .torso = 1.06F,
+              .girth = 1.2F,
+              .armGirth = 1.12F,
+              .legGirth = 1.1F,
+              .weaponLength = 190,
+              .offGrip = 56},
     .style = Style::Polearm,
     .bladed = false,
     .gait = Gait::Heavy,
@@ -23,10 +29,16 @@ constexpr Body kBody{
 Design HalcyreDesign() {
     Design design(kHalcyre, kBody, CpuStyle::AllRounder);
     design.trait = "Hard to move, and harder to wear down.";
-    design.Special({.name = "Temple Chime", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0}, Firing({.shot = {.look = {Glyph::Ring}, .hit = {14, Impact::Shot, Guard::Any, Element::Energy}}}));
+    design.Special({.name = "Temple Chime", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0},
+                   Firing({.shot = {.look = {Glyph::Ring}, .hit = {14, Impact::Shot, Guard::Any, Essence::Energy}}}));
     design.Special({"Pagoda", ZigzagForward, "An invincible rising attack."}, Rising({}));
     design.Special({"Pilgrim Road", QuarterBack, "A running attack that knocks down."}, Rushing({}));
-    design.Super({"Hundred Prayers", DoubleQuarterForward, "A rush that opens into a series of blows."}, Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}}, .finisher = {swing::kChop, feet::kLunge}, .hit = {52, Impact::Finisher}, .hits = 7}));
+    design.Super(
+        {"Hundred Prayers", DoubleQuarterForward, "A rush that opens into a series of blows."},
+        Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}},
+                                                   .finisher = {swing::kChop, feet::kLunge},
+                                                   .hit = {52, Impact::Finisher},
+                                                   .hits = 7}));
     return design;
 }
 

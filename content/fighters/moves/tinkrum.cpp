@@ -8,7 +8,14 @@ namespace {
 using enum CommandMotion;
 
 constexpr Body kBody{
-    .build = {.legs = 0.72F, .torso = 1.2F, .arms = 1.05F, .girth = 1.7F, .armGirth = 1.15F, .legGirth = 1, .head = 1.12F, .weaponLength = 132},
+    .build = {.legs = 0.72F,
+              .torso = 1.2F,
+              .arms = 1.05F,
+              .girth = 1.7F,
+              .armGirth = 1.15F,
+              .legGirth = 1,
+              .head = 1.12F,
+              .weaponLength = 132},
     .style = Style::Greatweapon,
     .bladed = false,
     .gait = Gait::Floating,
@@ -26,10 +33,17 @@ constexpr Body kBody{
 Design TinkrumDesign() {
     Design design(kTinkrum, kBody, CpuStyle::Zoner);
     design.trait = "Nobody knows what he will throw next, himself included.";
-    design.Special({.name = "Free Sample", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0}, Firing({.stroke = {swing::kToss}, .shot = {.look = {Glyph::Orb}, .hit = {14, Impact::Shot, Guard::Any, Element::Energy}}}));
+    design.Special({.name = "Free Sample", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0},
+                   Firing({.stroke = {swing::kToss},
+                           .shot = {.look = {Glyph::Orb}, .hit = {14, Impact::Shot, Guard::Any, Essence::Energy}}}));
     design.Special({"Price Hike", ZigzagForward, "An invincible rising attack."}, Rising({}));
     design.Special({"Hard Sell", QuarterBack, "A running attack that knocks down."}, Rushing({}));
-    design.Super({"Closing Sale", DoubleQuarterForward, "A rush that opens into a series of blows."}, Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}}, .finisher = {swing::kChop, feet::kLunge}, .hit = {52, Impact::Finisher}, .hits = 7}));
+    design.Super(
+        {"Closing Sale", DoubleQuarterForward, "A rush that opens into a series of blows."},
+        Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}},
+                                                   .finisher = {swing::kChop, feet::kLunge},
+                                                   .hit = {52, Impact::Finisher},
+                                                   .hits = 7}));
     return design;
 }
 

@@ -32,7 +32,7 @@ constexpr int kFirstStandingHold = 5;
 Script BellClap(Design& design, Grade grade) {
     const Area between{20, 60, grade.Pick(165, 195, 195), 200};
     Clip clip = Attack(design.body, kClap, {grade.Startup(12), 3, 30},
-                       {1, Impact::Heavy, Guard::None, Element::Blunt, between});
+                       {1, Impact::Heavy, Guard::None, Essence::Blunt, between});
     Frame& clap = clip.StrikeFrame();
     (&clap - 1)->Moving({12, 0});
     (&clap + 1)->Stopping();
@@ -83,7 +83,7 @@ Design TollanDesign() {
     design.Super({"Great Toll", DoubleQuarterBack, "One clap of both bells, whose ring fills the air in front of him."},
                  Firing({.stroke = {swing::kShove, feet::kRooted},
                          .shot = {.look = {Glyph::Ring, {3.6F, 3.2F}},
-                                  .hit = {54, Impact::Finisher, Guard::Any, Element::Energy},
+                                  .hit = {54, Impact::Finisher, Guard::Any, Essence::Energy},
                                   .size = {200, 320},
                                   .velocity = {7, 0},
                                   .hits = 4,

@@ -21,10 +21,16 @@ constexpr Body kBody{
 Design TrivaneDesign() {
     Design design(kTrivane, kBody, CpuStyle::AllRounder);
     design.trait = "Three players in one.";
-    design.Special({.name = "Prologue", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0}, Firing({.shot = {.look = {Glyph::Orb}, .hit = {14, Impact::Shot, Guard::Any, Element::Energy}}}));
+    design.Special({.name = "Prologue", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0},
+                   Firing({.shot = {.look = {Glyph::Orb}, .hit = {14, Impact::Shot, Guard::Any, Essence::Energy}}}));
     design.Special({"Rising Action", ZigzagForward, "An invincible rising attack."}, Rising({}));
     design.Special({"Grand Entrance", QuarterBack, "A running attack that knocks down."}, Rushing({}));
-    design.Super({"Curtain Call", DoubleQuarterForward, "A rush that opens into a series of blows."}, Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}}, .finisher = {swing::kChop, feet::kLunge}, .hit = {52, Impact::Finisher}, .hits = 7}));
+    design.Super(
+        {"Curtain Call", DoubleQuarterForward, "A rush that opens into a series of blows."},
+        Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}},
+                                                   .finisher = {swing::kChop, feet::kLunge},
+                                                   .hit = {52, Impact::Finisher},
+                                                   .hits = 7}));
     return design;
 }
 

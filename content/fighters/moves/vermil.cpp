@@ -16,13 +16,34 @@ constexpr Body kBody{
 
 Design VermilDesign() {
     Design design(kVermil, kBody, CpuStyle::AllRounder);
-    design.trait = "An answer to everything: a shot, a rising cut, a lunge, and a parry that turns a blow against its owner.";
-    design.Special({.name = "Dawn Crescent", .motion = QuarterForward, .note = "A blade of light that flies the length of the stage.", .limitGroup = 0}, Firing({.stroke = {swing::kSlash, feet::kStep}, .shot = {.look = {Glyph::Crescent, {1.1F, 1.2F}}, .size = {60, 100}}}));
+    design.trait =
+        "An answer to everything: a shot, a rising cut, a lunge, and a parry that turns a blow against its owner.";
+    design.Special({.name = "Dawn Crescent",
+                    .motion = QuarterForward,
+                    .note = "A blade of light that flies the length of the stage.",
+                    .limitGroup = 0},
+                   Firing({.stroke = {swing::kSlash, feet::kStep},
+                           .shot = {.look = {Glyph::Crescent, {1.1F, 1.2F}}, .size = {60, 100}}}));
     design.Special({"Sunrise Cut", ZigzagForward, "An invincible rising cut, the answer to a jump."}, Rising({}));
     design.Special({"Red Horizon", QuarterBack, "A running thrust that knocks down."}, Rushing({}));
-    design.Special({"Courteous Reply", DownDown, "Catches a blow from the ground and answers it: A above the knee, B low, C both."}, Countering({{{swing::kRise, feet::kPlanted}, 8}, {{swing::kChop, feet::kLunge}, 16}}));
-    design.Super({"Thousand Dawns", DoubleQuarterForward, "A rush that opens into a storm of cuts."}, Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}, {swing::kWhirl}}, .finisher = {swing::kChop, feet::kLunge}, .hit = {52, Impact::Finisher}, .hits = 8}));
-    design.Super({"Great Daybreak", DoubleQuarterBack, "A towering crescent that cuts five times."}, Firing({.stroke = {swing::kSmash, feet::kLunge}, .shot = {.look = {Glyph::Crescent, {2.2F, 2.7F}}, .hit = {54, Impact::Finisher, Guard::Any, Element::Energy}, .size = {120, 250}, .velocity = {14, 0}, .hits = 5}, .recovery = 36, .places = {{150, 145}}}));
+    design.Special({"Courteous Reply", DownDown,
+                    "Catches a blow from the ground and answers it: A above the knee, B low, C both."},
+                   Countering({{{swing::kRise, feet::kPlanted}, 8}, {{swing::kChop, feet::kLunge}, 16}}));
+    design.Super({"Thousand Dawns", DoubleQuarterForward, "A rush that opens into a storm of cuts."},
+                 Onslaught({.hit = {10}, .distance = 420},
+                           {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}, {swing::kWhirl}},
+                            .finisher = {swing::kChop, feet::kLunge},
+                            .hit = {52, Impact::Finisher},
+                            .hits = 8}));
+    design.Super({"Great Daybreak", DoubleQuarterBack, "A towering crescent that cuts five times."},
+                 Firing({.stroke = {swing::kSmash, feet::kLunge},
+                         .shot = {.look = {Glyph::Crescent, {2.2F, 2.7F}},
+                                  .hit = {54, Impact::Finisher, Guard::Any, Essence::Energy},
+                                  .size = {120, 250},
+                                  .velocity = {14, 0},
+                                  .hits = 5},
+                         .recovery = 36,
+                         .places = {{150, 145}}}));
     return design;
 }
 

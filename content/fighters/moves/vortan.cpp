@@ -59,7 +59,7 @@ Clip SentinelAttack(int shot, Vec muzzle) {
 
 Shot Pillar(int damage, Impact impact, int delay) {
     return {.look = {Glyph::Pillar, {1.5F, 2.8F}},
-            .hit = {damage, impact, Guard::Any, Element::Energy},
+            .hit = {damage, impact, Guard::Any, Essence::Energy},
             .size = {110, 500},
             .velocity = {},
             .delay = delay,
@@ -79,14 +79,14 @@ void AddSentinel(Design& design) {
     AddOrder(design, kAppear, {Sentinel(2, {0.08F, 1.8F}), Sentinel(3, {0.3F, 1.5F}), Sentinel(3, {0.7F, 1.2F})});
     AddOrder(design, kTurn, {Sentinel(3, {0.3F, 1}), Sentinel(3, {0.7F, 1})});
 
-    const Hit sting{10, Impact::Shot, Guard::Any, Element::Energy};
+    const Hit sting{10, Impact::Shot, Guard::Any, Essence::Energy};
     const Shot dart{.look = {Glyph::Shard, {0.9F, 0.9F}},
                     .hit = sting.Dealing(7),
                     .size = {60, 36},
                     .velocity = {11, 0},
                     .record = {.createType = BulletType::Fan3, .variant = FanSpread(20), .rotation = {-24}}};
     const Shot ray{.look = {Glyph::Beam, {3.6F, 1}},
-                   .hit = {14, Impact::Blast, Guard::Any, Element::Energy, Area{-60, -40, 720, 70}},
+                   .hit = {14, Impact::Blast, Guard::Any, Essence::Energy, Area{-60, -40, 720, 70}},
                    .velocity = {},
                    .lifetime = 12,
                    .lingers = true};
@@ -142,7 +142,7 @@ Design VortanDesign() {
                     .note = "Bowls a great cog that grinds twice.",
                     .limitGroup = 0},
                    Firing({.shot = {.look = {.glyph = Glyph::Prop, .phase = kCogProp},
-                                    .hit = {15, Impact::Shot, Guard::Any, Element::Blunt},
+                                    .hit = {15, Impact::Shot, Guard::Any, Essence::Blunt},
                                     .size = {80, 80},
                                     .velocity = {7, 0},
                                     .hits = 2,

@@ -12,13 +12,13 @@ Shapes Mend(std::string_view crack) {
 Shapes Head() {
     const Shapes wing = Plate(kPorcelain, "-6,26! -4,42 -20,62 -46,76! -38,60! -48,58! -34,46! -42,42! -24,32", kBrass);
     const Shapes helm = Plate(kLacquer, "-22,10! -22,38 -4,53 16,49 28,32! 15,26! 4,32 -6,28! -8,8!", kBrass);
-    return Placed(wing, {{22, 8}, -14, {0.8F, 0.9F}}) + parts::DollMask() + Mend("10,34 7,26! 9,15! 3,10! 5,2") + parts::CalmEyes() +
-           Stripe(kTrim, "11,7 14,6 18,8", 2) + helm + wing + Gem({15, 37}, 3);
+    return Placed(wing, {{22, 8}, -14, {0.8F, 0.9F}}) + parts::DollMask() + Mend("10,34 7,26! 9,15! 3,10! 5,2") +
+           parts::CalmEyes() + Stripe(kTrim, "11,7 14,6 18,8", 2) + helm + wing + Gem({15, 37}, 3);
 }
 
 Shapes Mirror() {
-    return Plate(kBrass, StarOutline({}, 33, 41, 12)) + Plate(kSteel, "o 0,0 28,28", kLacquer) + Stripe(kPorcelain, "-14,-10 10,16", 6) +
-           Stripe(kPorcelain, "-4,-14 16,7", 2.5F);
+    return Plate(kBrass, StarOutline({}, 33, 41, 12)) + Plate(kSteel, "o 0,0 28,28", kLacquer) +
+           Stripe(kPorcelain, "-14,-10 10,16", 6) + Stripe(kPorcelain, "-4,-14 16,7", 2.5F);
 }
 
 }  // namespace
@@ -36,13 +36,15 @@ Look AurelisLook() {
     look.forearm = parts::Bracer(kLacquer);
     look.hand = parts::Fist(kBrass);
     look.pelvis = parts::Belt(kTrim);
-    look.tasset = Placed(parts::LongSkirt(kCloth, kBrass), {{-4, 0}, 0, {0.9F, 0.72F}}) + Placed(parts::PetalTasset(kLacquer), {{}, 0, {1, 0.8F}});
+    look.tasset = Placed(parts::LongSkirt(kCloth, kBrass), {{-4, 0}, 0, {0.9F, 0.72F}}) +
+                  Placed(parts::PetalTasset(kLacquer), {{}, 0, {1, 0.8F}});
     look.thigh = parts::DollThigh() + Mend("-14,-36 -2,-46! 4,-40! 14,-50");
     look.shin = parts::TallBoot(kLacquer) + Mend("-10,-30 0,-38! -2,-48! 8,-54");
     look.foot = parts::HeeledShoe(kBrass);
-    look.weapon = Rod(kTrim, "-56,0 20,0", 7, 7, 7) + Stud(kBrass, {-58, 0}, 6) + Plate(kLacquer, "14,20! 40,11 200,0! 40,-11 14,-20!") +
-                  Stripe(kBrass, "44,14 62,-12", 6) + Stripe(kBrass, "80,12 98,-10", 5) + Stripe(kBrass, "116,10 134,-8", 4) +
-                  Paint(kGlow, "156,8! 204,0! 166,-8!") + Rod(kBrass, "14,23 12,0 14,-23", 4, 7, 4);
+    look.weapon = Rod(kTrim, "-56,0 20,0", 7, 7, 7) + Stud(kBrass, {-58, 0}, 6) +
+                  Plate(kLacquer, "14,20! 40,11 200,0! 40,-11 14,-20!") + Stripe(kBrass, "44,14 62,-12", 6) +
+                  Stripe(kBrass, "80,12 98,-10", 5) + Stripe(kBrass, "116,10 134,-8", 4) +
+                  Daub(kGlow, "156,8! 204,0! 166,-8!") + Rod(kBrass, "14,23 12,0 14,-23", 4, 7, 4);
     look.offWeapon = Placed(Mirror(), {{8, 0}, 0, {0.8F, 1}});
     look.streamers = {{Mount::Head, {-18, 44}, 150, 150, {10, 30, 1}, kSash, kBare, 0.1F, 0.8F}};
     look.props = {Mirror()};

@@ -15,13 +15,15 @@ Shapes Wing() {
 }
 
 Shapes Feeler(float lean) {
-    return Placed(Plate(kBrass, "0,0! 9,16 8,34 -4,48! -10,30 -7,14") + Seam("0,2 1,24 -3,44") + Seam("-8,26 0,18! 9,26") +
-                      Seam("-8,36 0,28! 7,36"), {{8 - lean / 4, 44}, lean});
+    return Placed(Plate(kBrass, "0,0! 9,16 8,34 -4,48! -10,30 -7,14") + Seam("0,2 1,24 -3,44") +
+                      Seam("-8,26 0,18! 9,26") + Seam("-8,36 0,28! 7,36"),
+                  {{8 - lean / 4, 44}, lean});
 }
 
 Shapes Head() {
     return Feeler(-24) + Plate(kSash, "-24,8 -26,34 -8,52 16,50 29,32 24,6 0,0") + parts::DollMask() +
-           Inlay(kFrame, "o 4,19 6,7.5") + Inlay(kFrame, "o 20,19 3.6,7") + Paint(kGlow, "o 5,18 3.2,4.4") + Paint(kGlow, "o 20,18 2,4") +
+           Inlay(kFrame, "o 4,19 6,7.5") + Inlay(kFrame, "o 20,19 3.6,7") + Daub(kGlow, "o 5,18 3.2,4.4") +
+           Daub(kGlow, "o 20,18 2,4") +
            Plate(kSash, "-18,14! -18,38 -2,51 18,48 29,28! 19,31! 14,26! 7,33! -3,27! -7,30!") + Feeler(26);
 }
 
@@ -37,8 +39,9 @@ Look MothlinLook() {
     look.wing = Wing();
     look.chest = parts::Bodice(kLacquer, kTrim) + Gem({10, 32}, 5.5F) +
                  Placed(Plate(kSash, StarOutline({}, 27, 36, 13, 0.3F)), {{2, 58}, 0, {1.05F, 0.48F}});
-    look.pelvis = Plate(kLacquer, "-16,24! 17,24! 36,-2 42,-32! 28,-26! 18,-40! 2,-30! -14,-40! -26,-26! -42,-30! -34,0", kSash) +
-                  Seam("-6,18 -14,-28") + Seam("8,18 16,-28");
+    look.pelvis =
+        Plate(kLacquer, "-16,24! 17,24! 36,-2 42,-32! 28,-26! 18,-40! 2,-30! -14,-40! -26,-26! -42,-30! -34,0", kSash) +
+        Seam("-6,18 -14,-28") + Seam("8,18 16,-28");
     look.upperArm = parts::DollUpperArm(kTrim);
     look.forearm = parts::WideSleeve(kCloth, kLacquer);
     look.hand = parts::Fist(kPorcelain);
@@ -47,7 +50,8 @@ Look MothlinLook() {
     look.foot = parts::HeeledShoe(kLacquer);
     look.weapon = Hoop(kSteel, {-30, 0}, {14, 5}, 4) + Rod(kSteel, "-18,0 140,0", 8, 7, 0.5F);
     look.streamers = {{Mount::Weapon, {-38, 0}, 190, 110, {2.5F, 2.5F, 2}, kGlow, kBare, 0.1F, 2}};
-    look.props = {Placed(Wing(), {{}, 0, {0.25F, 0.25F}}) + Placed(Wing(), {{}, 0, {-0.25F, 0.25F}}) + Plate(kSash, "o 0,0 4,11")};
+    look.props = {Placed(Wing(), {{}, 0, {0.25F, 0.25F}}) + Placed(Wing(), {{}, 0, {-0.25F, 0.25F}}) +
+                  Plate(kSash, "o 0,0 4,11")};
     look.emblem = look.props.front();
     return look;
 }

@@ -6,20 +6,23 @@ namespace content {
 namespace {
 
 Shapes Fan() {
-    return Plate(kSash, "0,0! 46,-48! 68,-26 76,0 68,26 46,48!") + Inlay(kLacquer, "36,-42! 56,0 36,42! 90,60! 90,-60!") +
-           Seam("6,-3 66,-28") + Seam("6,-1 76,-9") + Seam("6,1 76,9") + Seam("6,3 66,28") +
-           Rod(kBrass, "0,0 49,51", 5, 4, 2) + Rod(kBrass, "0,0 49,-51", 5, 4, 2);
+    return Plate(kSash, "0,0! 46,-48! 68,-26 76,0 68,26 46,48!") +
+           Inlay(kLacquer, "36,-42! 56,0 36,42! 90,60! 90,-60!") + Seam("6,-3 66,-28") + Seam("6,-1 76,-9") +
+           Seam("6,1 76,9") + Seam("6,3 66,28") + Rod(kBrass, "0,0 49,51", 5, 4, 2) +
+           Rod(kBrass, "0,0 49,-51", 5, 4, 2);
 }
 
 Shapes Key() {
-    return Rod(kBrass, "0,0 -34,0", 8, 8, 8) + Hoop(kBrass, {-42, 14}, {9, 12}, 7) + Hoop(kBrass, {-42, -14}, {9, 12}, 7);
+    return Rod(kBrass, "0,0 -34,0", 8, 8, 8) + Hoop(kBrass, {-42, 14}, {9, 12}, 7) +
+           Hoop(kBrass, {-42, -14}, {9, 12}, 7);
 }
 
 Shapes Head() {
     const Shapes hair = Stud(kTrim, {20, 52}, 10) + Plate(kTrim, "-22,10 -23,36 -6,52 16,48 27,32 22,10 0,6");
     const Shapes fringe = Plate(kTrim, "-18,16! -18,38 -2,51 17,47 28,29! 17,32! 13,37! 7,29! -5,31!");
-    return hair + parts::DollMask() + parts::RoundEyes() + Paint(kLacquer, "o 1,11 4.5,3") + Stripe(kLacquer, "11,7 14,6 17,7", 2) +
-           fringe + Stud(kTrim, {-18, 50}, 12) + Plate(kBrass, "-6,48! -7,63! 1,56! 6,68! 10,55! 17,60! 14,47!");
+    return hair + parts::DollMask() + parts::RoundEyes() + Daub(kLacquer, "o 1,11 4.5,3") +
+           Stripe(kLacquer, "11,7 14,6 17,7", 2) + fringe + Stud(kTrim, {-18, 50}, 12) +
+           Plate(kBrass, "-6,48! -7,63! 1,56! 6,68! 10,55! 17,60! 14,47!");
 }
 
 }  // namespace
@@ -33,9 +36,12 @@ Look SpindleLook() {
     look.head = Head();
     look.back = Placed(Key(), {{-22, 34}, -10});
     look.chest = parts::Bodice(kLacquer) + Gem({10, 46}, 5.5F);
-    look.pelvis = Plate(kCloth, "-18,16! 20,16! 52,10 74,-4! 60,-8! 58,-19! 40,-16! 32,-27! 16,-20! 2,-29! -12,-20! "
-                                "-28,-27! -37,-16! -56,-18! -58,-7! -72,-3! -50,10") +
-                  Plate(kLacquer, "-18,21! 19,21! 40,13 54,2! 34,-2! 26,-11! 12,-5! 1,-13! -10,-5! -24,-11! -32,-2! -52,3! -38,13", kBrass);
+    look.pelvis =
+        Plate(kCloth,
+              "-18,16! 20,16! 52,10 74,-4! 60,-8! 58,-19! 40,-16! 32,-27! 16,-20! 2,-29! -12,-20! "
+              "-28,-27! -37,-16! -56,-18! -58,-7! -72,-3! -50,10") +
+        Plate(kLacquer,
+              "-18,21! 19,21! 40,13 54,2! 34,-2! 26,-11! 12,-5! 1,-13! -10,-5! -24,-11! -32,-2! -52,3! -38,13", kBrass);
     look.shoulder = Placed(parts::PuffedSleeve(kCloth, kLacquer), {{}, 0, {0.85F, 0.8F}});
     look.upperArm = parts::DollUpperArm();
     look.forearm = parts::DollForearm(kPorcelain, kLacquer);

@@ -9,7 +9,7 @@ Shapes Head() {
     const Shapes neckGuard = Plate(kLacquer, "-8,26! -28,22! -41,0! -24,-3 -4,5!", kBrass) +
                              Plate(kLacquer, "-4,40! -21,40! -35,14! -20,11 -4,17!", kBrass);
     const Shapes mask =
-        parts::SternMask() + parts::FierceEyes() + Paint(kLacquer, "1,17! 7,16! 3,4!") + Seam("9,6 14,6.5 20,7");
+        parts::SternMask() + parts::FierceEyes() + Daub(kLacquer, "1,17! 7,16! 3,4!") + Seam("9,6 14,6.5 20,7");
     const Shapes helmet = Plate(kLacquer, "-22,30! -19,48 -2,58 16,53 25,40 34,28! 16,29 -4,32") +
                           Inlay(kTrim, "-24,37! -2,39 20,36 38,32! 36,22! -24,22!") +
                           Plate(kBrass, "-5,36! -19,42! -21,26 -10,17!");
@@ -19,9 +19,8 @@ Shapes Head() {
 
 Shapes Sabre() {
     return Plate(kSteel, "14,5! 80,7 130,14 166,26! 152,10 120,0 76,-6 14,-6!") +
-           Paint(kGlow, "14,-2! 76,-2 120,4 150,14 168,27! 160,0! 80,-12! 14,-12!") +
-           Rod(kTrim, "-34,0 12,0", 9, 9, 9) + Seam("-28,5 -22,-5! -16,5! -10,-5") + Stud(kBrass, {-35, 0}, 5.5F) +
-           Plate(kBrass, "o 14,0 4,14");
+           Daub(kGlow, "14,-2! 76,-2 120,4 150,14 168,27! 160,0! 80,-12! 14,-12!") + Rod(kTrim, "-34,0 12,0", 9, 9, 9) +
+           Seam("-28,5 -22,-5! -16,5! -10,-5") + Stud(kBrass, {-35, 0}, 5.5F) + Plate(kBrass, "o 14,0 4,14");
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ Shapes Head() {
 
 Shapes Blade() {
     return Plate(kSteel, "-10,14! 12,20! 20,-20 8,-74 -22,-116 -58,-136! -26,-96 -10,-56! -18,-48! -8,-40 -8,-10") +
-           Paint(kGlow, "-4,-10! -4,-56 -20,-98 -58,-137! -40,-60! -20,-10!") + Rod(kSteel, "2,14 4,32 -8,46", 12, 8, 0) + Gem({2, 0}, 6);
+           Daub(kGlow, "-4,-10! -4,-56 -20,-98 -58,-137! -40,-60! -20,-10!") +
+           Rod(kSteel, "2,14 4,32 -8,46", 12, 8, 0) + Gem({2, 0}, 6);
 }
 
 }  // namespace
@@ -27,19 +28,23 @@ Look VesperineLook() {
                      {0xB02038, 0x301820, 0x6A1828, 0x38303C, 0xFF6050},
                      {0x28786A, 0x142828, 0x204440, 0xD8E0A8, 0x90FF90}}};
     look.head = Head();
-    look.chest = parts::Bodice(kTrim, kSteel) + Stripe(kSteel, "-10,22 4,17 18,22", 2) + Stripe(kSteel, "-10,13 4,8 16,13", 2) +
-                 Plate(kCloth, "-32,58 -6,70 24,66 34,50! 26,40! 18,48! 8,34! -2,46! -16,32! -22,44! -36,36!") + Gem({13, 54}, 4.5F);
+    look.chest = parts::Bodice(kTrim, kSteel) + Stripe(kSteel, "-10,22 4,17 18,22", 2) +
+                 Stripe(kSteel, "-10,13 4,8 16,13", 2) +
+                 Plate(kCloth, "-32,58 -6,70 24,66 34,50! 26,40! 18,48! 8,34! -2,46! -16,32! -22,44! -36,36!") +
+                 Gem({13, 54}, 4.5F);
     look.shoulder = Plate(kCloth, "-26,-28! -20,4 -2,15 13,4 14,-24! 4,-14! -4,-30! -12,-16!");
     look.upperArm = parts::DollUpperArm(kTrim);
     look.forearm = parts::WideSleeve(kLacquer, kSash);
     look.hand = parts::Fist(kPorcelain);
     look.pelvis = parts::Belt(kLacquer);
-    look.tasset = Plate(kLacquer, "-12,16! 12,16! 18,-34 20,-104! 8,-82! -2,-116! -14,-84! -32,-108! -34,-74! -50,-84! -28,-26") +
-                  Seam("-6,0 -12,-40 -14,-80") + Seam("6,-10 7,-76");
+    look.tasset =
+        Plate(kLacquer, "-12,16! 12,16! 18,-34 20,-104! 8,-82! -2,-116! -14,-84! -32,-108! -34,-74! -50,-84! -28,-26") +
+        Seam("-6,0 -12,-40 -14,-80") + Seam("6,-10 7,-76");
     look.thigh = parts::DollThigh(kTrim);
     look.shin = parts::TallBoot(kTrim, kSteel);
     look.foot = parts::HeeledShoe(kTrim);
-    look.weapon = Rod(kTrim, "-100,-6 -20,2 80,-2 176,0", 6, 8, 8) + Rod(kSteel, "-98,-6 -118,-9", 9, 7, 0) + Placed(Blade(), {{172, 0}});
+    look.weapon = Rod(kTrim, "-100,-6 -20,2 80,-2 176,0", 6, 8, 8) + Rod(kSteel, "-98,-6 -118,-9", 9, 7, 0) +
+                  Placed(Blade(), {{172, 0}});
     look.streamers = {{Mount::Back, {-16, 56}, 225, 190, {26, 52, 2}, kCloth, kBare, 0.35F, 0.9F},
                       {Mount::Head, {-26, 40}, 190, 150, {14, 30, 2}, kSash, kBare, 0.2F, 1.2F}};
     look.emblem = Placed(Blade(), {{14, 22}, 0, {0.6F, 0.42F}}) + Stud(kGlow, {-14, 8}, 7);
