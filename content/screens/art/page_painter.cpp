@@ -17,7 +17,7 @@ public:
     void Bust(int chara, Box box, FigurePose pose) override {
         PaintBust(surface_.Context(), chara, FrameOf(box), pose);
     }
-    void Face(int chara, Box box) override { PaintFace(surface_.Context(), chara, FrameOf(box)); }
+    void Face(int chara, Box box, int color) override { PaintFace(surface_.Context(), chara, FrameOf(box), color); }
     void Crest(int chara, Point center, float radius) override {
         PaintCrest(surface_.Context(), chara, center.x, center.y, radius);
     }

@@ -1,0 +1,80 @@
+// The ranking pages. The base draws a page; each kind says what stands in its rows.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "NVM/records.h"
+#include "base/game_limits.h"
+#include "mode/ranking/ranking_layout.h"
+
+// What one row shows.
+struct RankingLine {
+    using Digits = std::array<int, ranking_layout::kDigitPlaces>;
+    static constexpr int kBlank = LayoutElement::kHidden;
+
+    int chara = 0;
+    Initials initials{};  // up to the first end mark
+    Digits digits{};      // from the left
+};
+
+class clsRankingBase {
+public:
+    virtual ~clsRankingBase() = default;
+
+    // On a page's first frame.
+    virtual void Bind() {}
+    virtual RankingLine GetLine(int row) const = 0;
+
+    // The leader's crest, name and portrait. `elapsed` counts from the header's own start.
+    void DrawHeader(int frame, int elapsed);
+    virtual void DrawRow(int row, int t) const;
+
+protected:
+    clsRankingBase(ranking_layout::FrameItem title, std::optional<ranking_layout::RowItem> unit)
+        : title(title), unit(unit) {}
+
+private:
+    void DrawCrest(int chara, int elapsed);
+
+    ranking_layout::FrameItem title;
+    std::optional<ranking_layout::RowItem> unit;
+    int crestAngle = 0;  // It turns on from one showing to the next.
+};
+
+class clsRankingScore : public clsRankingBase {
+public:
+    clsRankingScore() : clsRankingBase(ranking_layout::kScoreTitle, ranking_layout::kPointsLabel) {}
+    RankingLine GetLine(int row) const override;
+};
+
+class clsRankingVersus : public clsRankingBase {
+public:
+    clsRankingVersus() : clsRankingBase(ranking_layout::kWinsTitle, ranking_layout::kWinsLabel) {}
+    RankingLine GetLine(int row) const override;
+};
+
+class clsRankingClearTime : public clsRankingBase {
+public:
+    clsRankingClearTime() : clsRankingBase(ranking_layout::kTimeTitle, std::nullopt) {}
+    // Caps the times in the table itself at what the page can show.
+    void Bind() override;
+    RankingLine GetLine(int row) const override;
+};
+
+// The most used characters. It is the last page, so it fades to black.
+class clsRankingCharaNum : public clsRankingBase {
+public:
+    clsRankingCharaNum() : clsRankingBase(ranking_layout::kUsageTitle, ranking_layout::kPointsLabel) {}
+    void Bind() override;
+    RankingLine GetLine(int row) const override;
+    void DrawRow(int row, int t) const override;
+
+private:
+    struct CharaUseRank {
+        int chara = 0;
+        int32_t count = 0;
+    };
+
+    std::array<CharaUseRank, kCharaCount> order{};
+};
