@@ -32,7 +32,7 @@ enum Prop { kSentinelProp, kCogProp, kDialProp };
 // The projectile ids by which the sentinel is given its orders.
 enum Order { kIdle = 2974, kVanish, kAppear, kTurn, kVolley, kRay, kAmbush, kHide };
 
-constexpr Vec kSentinelPlace{250, 262};  // from its spot on the floor
+constexpr Vec kSentinelPlace{170, 262};  // from its spot on the floor
 
 Frame Sentinel(int ticks, Vec scale = {1, 1}, float bob = 0) {
     const Vec at = kSentinelPlace + Vec{0, bob};
@@ -101,7 +101,7 @@ int LocalId(Order order) {
 
 Script Decree(Design& design, Grade grade) {
     constexpr Stroke kPoint{swing::kToss, feet::kPlanted};
-    constexpr Vec kAmbushPlace{90, 0};
+    constexpr Vec kAmbushPlace{170, 0};
     Clip clip = Attack(design.body, kPoint, {10, 6, 24}, {});
     clip.frames[3].Firing(LocalId(grade.Pick(kVolley, kRay, kAmbush)), kAmbushPlace).Playing(Sfx::Chime);
     return {design.Step(clip)};

@@ -16,6 +16,7 @@ CTcb& CreateCompanion(const CFighter& fighter) {
     CTcb& companion = CreateSleepingObject(*fighter.body, fighter.side);
     companion.callback = CompanionFollowCallback;
     companion.ownerSide = fighter.side;
+    companion.SetBank(fighter.side);  // it is brought in before any order has fetched it
     companion.RequestAct(BodyAct::kEmpty, ActStart::Now);
     return companion;
 }
