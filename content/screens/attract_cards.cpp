@@ -56,7 +56,7 @@ void PaintHowToPlay(Canvas& canvas, Gallery& gallery) {
     Backdrop(canvas, kVermilion);
     Letter(canvas, "HOW TO FIGHT", {0, 42, 640, 50}, kGoldTitle);
     Seal(canvas, {170, 270}, 150, kGold.WithAlpha(0.3f));
-    gallery.Figure(kVermil, FigurePose::Stance, {160, 436}, 1.1f);
+    gallery.Figure(kVermil, FigurePose::Stance, {172, 436}, 1.04f);
     PaintLessons(canvas, "BUTTONS", kButtonLessons, {370, 102, 236, 172});
     PaintLessons(canvas, "TECHNIQUES", kTechniqueLessons, {370, 284, 236, 172});
     Letter(canvas, "NEW HERE? CHOOSE THE SIMPLE STYLE", {10, 446, 350, 16}, kSmallPrint.In(Metal::Gold));

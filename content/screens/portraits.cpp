@@ -7,8 +7,10 @@
 namespace content {
 namespace {
 
-// In the middle of the screen, standing on its lower edge.
-constexpr PixelRect kBustPlace = {0, 40, 640, 440};
+// In the middle of the screen, standing on its lower edge. The picture goes on beyond the screen in front, so that a
+// weapon is not cut short when the portrait stands to one side.
+constexpr int kBustReach = 128;
+constexpr PixelRect kBustPlace = {0, 40, 640 + kBustReach, 440};
 
 // The bust takes the one place of the run that is never hidden.
 void DescribeBustRun(ScreenBook& book, BustUpRow row, const Element& bust) {
@@ -19,7 +21,7 @@ void DescribeBustRun(ScreenBook& book, BustUpRow row, const Element& bust) {
 
 Picture AddBust(const Shelf& shelf, const char* name, int chara, Color wash = kInk.WithAlpha(0)) {
     return shelf.Add(name, {kBustPlace.width, kBustPlace.height}, [=](Canvas& canvas, Gallery& gallery) {
-        gallery.Bust(chara, canvas.Area());
+        gallery.Bust(chara, {-kBustReach, 0, canvas.Width() + kBustReach, canvas.Height()});
         canvas.Layer({.mixing = Mixing::Atop}, [&] { canvas.Flood(wash); });
     });
 }
@@ -36,13 +38,13 @@ void DescribeFighter(ScreenBook& book, const CastMember& member) {
     const auto place = [](Picture picture) { return Put(picture, kBustPlace.x, kBustPlace.y); };
     const Element bust = place(AddBust(shelf, "bust", chara));
     DescribeBustRun(book, kAltPortraits[chara], bust);
-    DescribeBustRun(book, kNormalPortraits[chara], bust.Flipped());
+    DescribeBustRun(book, kNormalPortraits[chara], bust.Mirrored());
     if (chara == kBossPortraitChara) {
         DescribeBustRun(book, kBossThirdPortrait, bust);
     } else {
         book.Run(PortraitRangeA(chara), {place(AddBust(shelf, "bust ablaze", chara, kPaleGold.WithAlpha(0.8f)))});
         book.Run(PortraitRangeB(chara),
-                 {place(AddBust(shelf, "bust gone cold", chara, Rgb(0x282838, 0.8f))).Flipped()});
+                 {place(AddBust(shelf, "bust gone cold", chara, Rgb(0x282838, 0.8f))).Mirrored()});
     }
     const Picture plate =
         shelf.Add("name plate", {300, 64}, [&member](Canvas& canvas) { PaintNamePlate(canvas, member); });

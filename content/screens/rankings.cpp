@@ -58,6 +58,7 @@ void DescribeTitles(ScreenBook& book, const Shelf& shelf) {
     const Picture ornaments = shelf.At(1723).AddSeries("ranking ornament", 2, {36, 36}, PaintOrnament);
     const Picture bar = shelf.At(1838).Add("ranking title bar", {641, 19}, [](Canvas& canvas) {
         Plate(canvas, Rectangle(canvas.Area().Inset(-8, 2.5f)), kInk, 1.5f);
+        canvas.Fill(Rectangle({176, 0, 469 - 176, canvas.Height()}), kInk);  // No gold lines run through the title.
     });
     Elements run = {Centered(ornaments[0], 176, 70), Centered(ornaments[1], 469, 70), Put(bar, 0, 60)};
     int pattern = 1834;
@@ -171,9 +172,9 @@ void DescribeRows(ScreenBook& book, const Shelf& shelf, Picture letters) {
     }
 }
 
-// ---- The name entry. It lies over any screen, where the player's credit line would be.
+// ---- The name entry. It lies over any screen, and in a battle must leave the life bars in view.
 
-constexpr PixelRect kEntryPlace = {14, 4, 266, 68};
+constexpr PixelRect kEntryPlace = {8, 112, 266, 68};
 constexpr int kEntrySlots = 4;
 constexpr int kEntrySlotPitch = 37;
 

@@ -35,12 +35,26 @@ struct Style {
     std::array<Lesson, 3> lessons;
 };
 constexpr std::array<Style, 2> kStyles = {{
-    {"MANUAL", "Every move, by hand", {{{"ABC", "Attacks"}, {"236+A", "Specials"}, {"236236+C", "Super"}}}},
+    {"MANUAL", "Every move, by hand", {{{"ABC", "Attacks"}, {"236+A", "Specials"}, {"236236C", "Super"}}}},
     {"SIMPLE", "Best for a first game", {{{"AAA", "Auto combo"}, {"B", "Specials"}, {"A+B", "Super"}}}},
 }};
 
 const CastMember& Pictured(int index) {
     return *FindCastMember(kPictured.at(index));
+}
+
+// Towards the grid. A fighter who leans forward stands further out, and one with a long back further in.
+int FigureShift(int chara) {
+    switch (chara) {
+        case kOrrelle:
+        case kGlacienne:
+        case kSkitter:
+        case kGrumbold: return -10;
+        case kTrivane:
+        case kHalcyre:
+        case kMothlin: return 8;
+        default: return 0;
+    }
 }
 
 // For pictures that are laid out for the first player.
@@ -157,7 +171,7 @@ void DescribeGrid(ScreenBook& book, const Shelf& shelf) {
     const Picture faces = shelf.AddSeries("select cell", kFighters, kCellSize, PaintCell);
     const Picture highlight = shelf.Light().Add("cell highlight", kCellSize, [](Canvas& canvas) {
         canvas.Fill(CellShape(canvas.Area()),
-                    Vertical(0, canvas.Height(), {{0.3f, kWhite.WithAlpha(0.06f)}, {1, kPaleGold.WithAlpha(0.4f)}}));
+                    Vertical(0, canvas.Height(), {{0.5f, kWhite.WithAlpha(0.03f)}, {1, kPaleGold.WithAlpha(0.2f)}}));
     });
     for (int index = 0; index < kFighters; ++index) {
         const GridCell cell = select_grid::CellOf(kPictured[index]);
@@ -180,8 +194,13 @@ Box CursorBox(Canvas& canvas, int shape) {
 // The two frames differ in size, so that both show on one cell.
 void PaintCursorFrame(Canvas& canvas, int player, int shape) {
     const Box box = CursorBox(canvas, shape).Inset(player == 0 ? -2.5f : -0.5f);
-    Plate(canvas, CellShape(box), kInk.WithAlpha(0), 4, kSides[player].metal);
-    canvas.Stroke(CellShape(box), kWhite.WithAlpha(0.7f), 1, Joint::Sharp);
+    Plate(canvas, CellShape(box), kInk.WithAlpha(0), 4.5f, kSides[player].metal);
+}
+
+void PaintCursorLight(Canvas& canvas, int shape) {
+    const Path outline = CellShape(CursorBox(canvas, shape).Inset(-2));
+    canvas.Layer({.blur = 4}, [&] { canvas.Stroke(outline, kWhite.WithAlpha(0.8f), 6); });
+    canvas.Stroke(outline, kWhite, 2);
 }
 
 void PaintCursorTag(Canvas& canvas, int player, int shape) {
@@ -192,10 +211,11 @@ void PaintCursorTag(Canvas& canvas, int player, int shape) {
 }
 
 void DescribeCursors(ScreenBook& book, const Shelf& shelf) {
-    constexpr PixelSize kSize = {88, 96};
+    constexpr PixelSize kSize = {92, 100};
     const Shelf light = shelf.Light();
     const Picture glow =
         light.Add("cursor glow", {170, 180}, [](Canvas& canvas) { Glow(canvas, canvas.Area(), kWhite); });
+    const Picture rim = light.AddSeries("cursor light", 2, kSize, PaintCursorLight);
     const Picture flare =
         light.Add("decide flare", {160, 160}, [](Canvas& canvas) { Flare(canvas, canvas.Area(), kGold); });
     const Picture ring =
@@ -207,7 +227,7 @@ void DescribeCursors(ScreenBook& book, const Shelf& shelf) {
             "cursor tag", 2, kSize, [player](Canvas& canvas, int shape) { PaintCursorTag(canvas, player, shape); });
         const Color color = kSides[player].color;
         book.Run(kCursorRuns[player].first,
-                 {Centered(glow, 0, 0).Tinted(color), Centered(frames, 0, 0), Centered(tags, 0, 0),
+                 {Centered(glow, 0, 0).Tinted(color), Centered(frames, 0, 0), Centered(rim, 0, 0), Centered(tags, 0, 0),
                   Centered(flare, 0, 0), Centered(ring, 0, 0).Tinted(color)});
     }
 }
@@ -314,7 +334,7 @@ void DescribeStyleChoice(ScreenBook& book, const Shelf& shelf) {
             shelf.AddSeries("style panel", kStyles.size(), {kSideWidth, 155},
                             [player](Canvas& canvas, int style) { PaintStylePanel(canvas, kSides[player], style); });
         book.Run(kStyleRuns[player].first,
-                 {OnSide(player, Put(panels, kMargin, 34)), OnSide(player, Put(hint, kMargin, 433))});
+                 {OnSide(player, Put(panels, kMargin, 278)), OnSide(player, Put(hint, kMargin, 433))});
     }
 }
 
@@ -331,7 +351,8 @@ void DescribeSelectScreen(ScreenBook& book) {
 
 }  // namespace content
 
-FigurePlace GetFigurePlace(int side, int /*chara*/) {
+FigurePlace GetFigurePlace(int side, int chara) {
     using namespace content;
-    return {side == 0 ? kFeetX : kFullScreen.width - kFeetX, kFeetY};
+    const int x = kFeetX + FigureShift(chara);
+    return {side == 0 ? x : kFullScreen.width - x, kFeetY};
 }

@@ -19,6 +19,7 @@ constexpr int kCellsFrom = 90;
 constexpr int kCellStagger = 3;
 constexpr int kFramesPerSealDegree = 3;
 constexpr float kFlashScale = 4;
+constexpr uint32_t kUnlitCellColor = 0xFFC8C8C8;
 constexpr uint32_t kSheenColor = 0x80FFFFFF;
 
 constexpr ValueKey kBackgroundDrop[] = {{0, 420}, {30, 120}, {50, 26}, {70, 0}};
@@ -29,7 +30,8 @@ constexpr Motion kLateEntry = {.scale = {EvenScale(132, 0), EvenScale(140, 100)}
 constexpr Motion kCellEntry = {.scale = {EvenScale(0, 0), EvenScale(6, 125), EvenScale(10, 100)}};
 
 // By the cursor's own frame.
-constexpr ValueKey kCursorPulse[] = {{0, 100}, {30, 45}, {60, 100}, {90, 45}, {CMenuCharaSel::kCursorCycle, 100}};
+constexpr ValueKey kCursorPulse[] = {
+    {0, 100}, {20, 10}, {40, 100}, {60, 10}, {80, 100}, {100, 10}, {CMenuCharaSel::kCursorCycle, 100}};
 
 // By the frames since the decision.
 constexpr Motion kDecideFlareMotion = {.scale = {EvenScale(0, 60), EvenScale(8, 130), EvenScale(30, 150)},
@@ -79,6 +81,7 @@ void DrawCursor(const Seat& seat, int player) {
     const int shape = seat.cursor.row == kRandomRow ? 1 : 0;
     run.HideAll();
     run[kCursorFrame].Show(shape);
+    if (!seat.decided) AnimAlpha(kCursorPulse, run[kCursorLight].Show(shape), seat.cursorFrame);
     run[kCursorTag].Show(shape);
     if (seat.decideCountdown > 0) {
         const int elapsed = CMenuCharaSel::kDecideFrames - seat.decideCountdown;
@@ -101,9 +104,13 @@ void DrawPanel(const Seat& seat, int player, int slide) {
     const LayoutRun run = kPanelRuns[player];
     run.HideAll();
     run[kControlsCard].ShowIf(!seat.joined);
+    const int picture = PictureIndexOf(seat.selected);
+    if (seat.joined) {
+        run[kNamePlate].Show(picture);
+        run[kTraits].Show(picture);
+    }
     if (seat.cursorActive) {
-        for (const PanelElement element : {kNamePlate, kTraits, kColors})
-            run[element].Show(PictureIndexOf(seat.selected));
+        run[kColors].Show(picture);
         run[kStyleTag].Show(seat.styleOption ? 1 : 0);
     }
     if (seat.joined && seat.decided) {
@@ -121,8 +128,8 @@ void CMenuCharaSel::Draw(int figureAlpha) const {
     const int slide = InterpKeys(kPanelSlide, screenFrames);
     for (int player = 0; player < kPlayerCount; ++player) {
         const Seat& seat = seats[player];
-        if (seat.IsChoosingStyle()) DrawStylePanel(seat, player, slide);
         if (seat.joined && selectPhase) seat.preview.Draw(figureAlpha);
+        if (seat.IsChoosingStyle()) DrawStylePanel(seat, player, slide);
     }
     DrawCells();
     if (screenFrames >= kCursorsFrom) {
@@ -158,7 +165,9 @@ void CMenuCharaSel::DrawCells() const {
 
         const LayoutRun run = CellRun(std::ranges::any_of(seats, unveilsHere) ? HiddenCharaAt(cell) : CharaAt(cell));
         AnimateInPlace(run.first + kCellFace, kCellEntry, entryFrame);
-        run[kCellHighlight].ShowIf(selectPhase && std::ranges::any_of(seats, restsHere));
+        const bool lit = selectPhase && std::ranges::any_of(seats, restsHere);
+        run[kCellFace].color = lit ? kArgbWhite : kUnlitCellColor;
+        run[kCellHighlight].ShowIf(lit);
         run.DrawFiltered();
         entryFrame -= kCellStagger;
     }

@@ -39,9 +39,9 @@ inline constexpr LayoutRun kRandomCellsRun{874};
 inline constexpr LayoutRun kSheenRun{868};
 inline constexpr LayoutRun kCourtEmblemsRun{880};
 
-// By player. The sub-index of a cursor's frame is 1 on the random row.
+// By player. The sub-index of a cursor's frame, light and tag is 1 on the random row.
 inline constexpr std::array<LayoutRun, 2> kCursorRuns = {LayoutRun(656), LayoutRun(686)};
-enum CursorElement { kCursorGlow, kCursorFrame, kCursorTag, kDecideFlare, kDecideRing };
+enum CursorElement { kCursorGlow, kCursorFrame, kCursorLight, kCursorTag, kDecideFlare, kDecideRing };
 
 // What stands beside the grid. The sub-index of the first three is a picture index, that of the tag the style.
 inline constexpr std::array<LayoutRun, 2> kPanelRuns = {LayoutRun(589), LayoutRun(719)};
