@@ -72,8 +72,9 @@ void clsRankingBase::DrawHeader(int frame, int elapsed) {
     const int chara = GetLine(0).chara;
     if (frame < kLeaderUntil) DrawCrest(chara, elapsed);
     const uint32_t color = Faded(kArgbWhite, PortraitAlpha(frame));
-    DrawPlateByIndexB(chara, 0, 0, kNamePlateShift, color);
+    SelectPlate(chara, 0);
     DrawPlate(0, 0, color, /*slide=*/true, /*hideExtra=*/true);
+    DrawPlateByIndexB(chara, 0, 0, kNamePlateShift, color);
 }
 
 void clsRankingBase::DrawCrest(int chara, int elapsed) {
