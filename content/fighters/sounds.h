@@ -5,9 +5,9 @@
 
 namespace content {
 
-// Common effect cues.
+// Common effect cues, in the gaps between those that the code plays by itself (snd/sound_ids.h).
 enum class Sfx : std::int16_t {
-    SwingLight = 1740,
+    SwingLight = 1719,
     SwingMedium,
     SwingHeavy,
     BladeLight,
@@ -20,16 +20,16 @@ enum class Sfx : std::int16_t {
     BodyFall,
     WallCrash,
     Grab,
-    Slam,
+    Slam = 1688,
     Shot,
     BigShot,
     Blast,
-    Charge,
+    Charge = 1736,
     SuperFlash,
     Chime,
     Zap,
     Vanish,
-    Awaken,
+    Awaken = 1734,
 };
 
 // The hit-sound kinds of attack boxes.
@@ -78,8 +78,8 @@ inline constexpr int kCryCount = 29;
 
 // The first voice cue of a fighter, or -1 for a reserved character number.
 constexpr int FirstVoiceCue(int chara) {
-    constexpr int kFirst[] = {0,    101,  212,  321,  417,  533, 623, 720, 818, 913, 1014, 1111,
-                              1213, 1311, 1407, 1487, -1,   -1,  -1,  -1,  -1,  -1,  1583};
+    constexpr int kFirst[] = {0,    101,  212,  321,  417, 533, 623, 720, 818, 913, 1014, 1111,
+                              1213, 1311, 1407, 1487, -1,  -1,  -1,  -1,  -1,  -1,  1583};
     return chara >= 0 && chara < static_cast<int>(sizeof kFirst / sizeof *kFirst) ? kFirst[chara] : -1;
 }
 

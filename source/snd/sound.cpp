@@ -116,16 +116,24 @@ int PlayCharaVoice(int chara, CharaVoice voice, int player) {
     return id;
 }
 
-void PlayCharaSE(int chara, CharaSe kind) {
+int GetCharaSeId(int chara, CharaSe kind) {
     for (const OwnMovementSound& own : kOwnMovementSounds) {
-        if (own.chara == chara && own.kind == kind) return PlaySE(own.id, 0);
+        if (own.chara == chara && own.kind == kind) return own.id;
     }
-    PlaySE(kMovementSounds[ToIndex(kind)], 0);
+    return kMovementSounds[ToIndex(kind)];
+}
+
+void PlayCharaSE(int chara, CharaSe kind) {
+    PlaySE(GetCharaSeId(chara, kind), 0);
+}
+
+int GetHitSeId(int kind) {
+    return kind >= 0 && kind < std::ssize(kHitSounds) ? kHitSounds[kind] : kNoSe;
 }
 
 void PlayHitSE(int kind, bool randomPick) {
     if (kind == 0 || !CMN_MINMAXLT_ASSERT(0, kind, kHitSoundKinds) || !randomPick) return;
     // Both of a kind's alternatives are the same cue, so the draw only keeps the generator in step.
     Rand();
-    if (kind < std::ssize(kHitSounds)) PlaySE(kHitSounds[kind], 0);
+    PlaySE(GetHitSeId(kind), 0);
 }

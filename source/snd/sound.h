@@ -25,7 +25,11 @@ int GetCharaVoiceId(int chara, CharaVoice voice);
 // Answers the effect's id, by which it can be stopped.
 int PlayCharaVoice(int chara, CharaVoice voice, int player);
 
+int GetCharaSeId(int chara, CharaSe kind);
 void PlayCharaSE(int chara, CharaSe kind);
+
+// kNoSe for a silent kind.
+int GetHitSeId(int kind);
 
 // Kind 0 is silence. With `randomPick` it draws a random number, whether or not sound is on.
 void PlayHitSE(int kind, bool randomPick);

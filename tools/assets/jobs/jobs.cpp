@@ -4,6 +4,7 @@ namespace assets {
 
 JobList AllJobs() {
     JobList jobs;
+    AddAudioJobs(jobs);
     AddFighterJobs(jobs);
     AddScreenJobs(jobs);
     AddEffectJob(jobs);

@@ -6,6 +6,7 @@
 
 namespace assets {
 
+void AddAudioJobs(JobList& jobs);
 void AddEffectJob(JobList& jobs);
 void AddFighterJobs(JobList& jobs);
 void AddFontJob(JobList& jobs);
