@@ -9,6 +9,7 @@
 #include "battle/objects/battle_objects.h"
 #include "bench/cabinet.h"
 #include "fighter/fighter.h"
+#include "tests/app/allocation_count.h"
 
 namespace {
 

@@ -1,10 +1,6 @@
 // qv1_bench: how fast the cabinet is, on the simulation host.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "battle/battle.h"
 #include "battle/battle_loader.h"
 #include "bench/cabinet.h"
@@ -12,29 +8,9 @@
 
 namespace {
 
-std::atomic<size_t> allocations = 0;
 rig::Rig* cabinet = nullptr;
 
 }  // namespace
-
-void* operator new(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* memory = std::malloc(size);
-    if (memory == nullptr) throw std::bad_alloc();
-    return memory;
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t /*size*/) noexcept {
-    std::free(memory);
-}
-
-size_t AllocationCount() {
-    return allocations;
-}
 
 rig::Rig& Cabinet() {
     return *cabinet;

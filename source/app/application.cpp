@@ -4,6 +4,7 @@
 #include "NVM/nv_mem.h"
 #include "act/act_bank.h"
 #include "act/tcb_pool.h"
+#include "app/authored_tables.h"
 #include "app/backup_check.h"
 #include "base/file_loader.h"
 #include "base/trace.h"
@@ -80,6 +81,7 @@ void PassCoinSettingsToBoard() {
 }
 
 void InitGameSystem() {
+    DeriveAuthoredTables();
     CActMgr::Create();
     CActMgr::Setup();
     AllocTcbBlock();

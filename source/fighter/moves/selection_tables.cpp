@@ -29,7 +29,7 @@ constexpr BasicTransitions FreeOnGround(BasicTransitions::To neutral, BasicTrans
             .talisDash = DashPrepare};
 }
 
-constexpr std::array<BasicTransitions, kBasicActionCount> kBasicTransitions = [] {
+const std::array<BasicTransitions, kBasicActionCount> kBasicTransitions = [] {
     using enum BasicAction;
     constexpr std::nullopt_t kStay = std::nullopt;
     std::array<BasicTransitions, kBasicActionCount> table{};
