@@ -8,6 +8,7 @@ constexpr float kThigh = 68;
 constexpr float kShin = 68;
 constexpr float kAnkleHeight = 14;
 constexpr float kKneeRadius = 17;
+constexpr float kHalfDepth = 28;
 constexpr float kHipSocket = 11;
 constexpr float kUpperArm = 48;
 constexpr float kForearm = 50;
@@ -133,9 +134,11 @@ void SolveArms(Skeleton& bones, const Trunk& trunk, const Build& build, bool gro
     Wield(bones.off, trunk.offWeapon, build.offWeaponLength, grounded);
 }
 
-void Spin(Skeleton& bones, float degrees) {
+// A figure that has turned over rests on its back, however deep its chest.
+void Spin(Skeleton& bones, float degrees, const Build& build) {
     const Vec pivot = bones.pelvis.origin;
-    const auto turnPoint = [&](Vec& point) { point = pivot + Turned(point - pivot, degrees); };
+    const Vec place{pivot.x, degrees == 0 ? pivot.y : std::max(pivot.y, kHalfDepth * build.girth)};
+    const auto turnPoint = [&](Vec& point) { point = place + Turned(point - pivot, degrees); };
     const auto turn = [&](std::initializer_list<Placement*> parts) {
         for (Placement* part : parts) {
             turnPoint(part->origin);
@@ -188,7 +191,7 @@ Skeleton Solve(const Pose& pose, const Build& build) {
     bones.back = SolveLeg(bones.pelvis, -kHipSocket, pose.legs.back, build);
     bones.front = SolveLeg(bones.pelvis, kHipSocket, pose.legs.front, build);
     SolveArms(bones, trunk, build, IsPlanted(pose));
-    Spin(bones, pose.spin);
+    Spin(bones, pose.spin, build);
     return bones;
 }
 
