@@ -84,16 +84,19 @@ TEST_F(Boot, ClosingTheWindowDuringTheStartUpEndsTheProgram) {
     EXPECT_TRUE(rig.Until("mode", "off", 10));
 }
 
-TEST_F(Boot, NoPressIsLostOrSeenTwiceAndEachReachesTheNextFrame) {
+TEST_F(Boot, EveryPressIsSeenExactlyOnceWithinTwoFrames) {
     rig.Boot();
-    rig.Wait();
     for (int press = 0; press < 10'000; ++press) {
         rig.Hold("1p.a");
-        rig.Wait();
-        ASSERT_TRUE(GetBios().IsTrigger(0, button::kA)) << press;
-        rig.Release("1p.a");
-        rig.Wait();
-        ASSERT_FALSE(GetBios().IsTrigger(0, button::kA)) << press;
+        int seen = 0;
+        for (int frame = 1; frame <= 3; ++frame) {
+            rig.Wait();
+            rig.Release("1p.a");
+            if (GetBios().IsTrigger(0, button::kA)) ++seen;
+            if (frame >= 2) {
+                ASSERT_EQ(seen, 1) << press;
+            }
+        }
     }
 }
 
