@@ -66,6 +66,7 @@ enum class Typeface {
     Display,  // League Spartan Black: titles, names and numbers
     Label,    // League Spartan Bold: small capitals
     Text,     // M PLUS Bold: sentences, kana and symbols
+    Mono,     // M PLUS Code Bold: letters that are set at a fixed pitch
 };
 
 enum class Joint { Round, Sharp };

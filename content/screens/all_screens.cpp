@@ -15,6 +15,10 @@ void DescribeHud(ScreenBook& book);
 void DescribeBattlePortraits(ScreenBook& book);
 void DescribeBattleCalls(ScreenBook& book);
 void DescribeMessageWindow(ScreenBook& book);
+void DescribeSceneBackgrounds(ScreenBook& book);
+void DescribeOpening(ScreenBook& book);
+void DescribeEndings(ScreenBook& book);
+void DescribeStaffRoll(ScreenBook& book);
 
 const ScreenBook& GetScreenBook() {
     static const ScreenBook book = [] {
@@ -31,6 +35,10 @@ const ScreenBook& GetScreenBook() {
         DescribeBattlePortraits(screens);
         DescribeBattleCalls(screens);
         DescribeMessageWindow(screens);
+        DescribeSceneBackgrounds(screens);
+        DescribeOpening(screens);
+        DescribeEndings(screens);
+        DescribeStaffRoll(screens);
         return screens;
     }();
     return book;

@@ -15,3 +15,8 @@ constexpr int AlphaOf(uint32_t argb) {
 constexpr uint32_t WithAlpha(uint32_t argb, int alpha) {
     return static_cast<uint32_t>(alpha) << 24 | (argb & 0xFFFFFF);
 }
+
+// `level` runs from 0, black, to 255.
+constexpr uint32_t OpaqueGrey(int level) {
+    return kArgbBlack | static_cast<uint32_t>(level) * 0x010101;
+}

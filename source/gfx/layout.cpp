@@ -80,6 +80,12 @@ void LayoutRun::Draw(float x, float y) const {
     group.Draw();
 }
 
+void LayoutRun::DrawTinted(uint32_t color, float x, float y) const {
+    SetLayoutColor(first, color);
+    Draw(x, y);
+    SetLayoutColor(first, kArgbWhite);
+}
+
 void LayoutRun::DrawFiltered(float x, float y) const {
     CSpriteGroup group(first);
     group.linearFilter = true;

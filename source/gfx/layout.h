@@ -78,6 +78,8 @@ public:
     void HideAll() const;
     // Through the SharedSpriteGroup.
     void Draw(float x = 0, float y = 0) const;
+    // The same in one colour; it leaves the elements white.
+    void DrawTinted(uint32_t color, float x = 0, float y = 0) const;
     // Through a group of its own with linear filtering, for runs that scale or turn.
     void DrawFiltered(float x = 0, float y = 0) const;
 

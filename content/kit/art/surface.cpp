@@ -154,6 +154,7 @@ void SelectTypeface(cairo_t* cairo, Typeface typeface) {
     const bool isDisplay = typeface == Typeface::Display;
     const char* family = isDisplay                     ? "League Spartan Black"
                          : typeface == Typeface::Label ? "League Spartan"
+                         : typeface == Typeface::Mono  ? "M PLUS Code Latin 60"
                                                        : "M PLUS 1";
     cairo_select_font_face(cairo, family, CAIRO_FONT_SLANT_NORMAL,
                            isDisplay ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);

@@ -1,7 +1,7 @@
-// The story's ending.
+// The story's ending: a cut-scene that plays by itself while the player enters initials.
 #pragma once
 
-#include "mode/main_loop.h"
+#include "mode/cutscene/cutscene_mode.h"
 
 class CMLEnding : public CMainLoop {
 public:
@@ -9,6 +9,8 @@ public:
 
 private:
     void Init() override;
-    ModeResult Update() override;
-    void Draw() override;
+    ModeResult Update() override { return scene.Run(); }
+    void Draw() override { scene.Render(); }
+
+    CMLDemo scene;
 };

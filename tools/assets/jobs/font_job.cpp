@@ -45,12 +45,20 @@ std::string Narrowed(const std::string& text) {
     return ascii >= '!' && ascii <= '~' ? std::string(1, static_cast<char>(ascii)) : text;
 }
 
-Image PaintGlyph(const std::string& text) {
+// The windows set every glyph at the pitch of a kana, so Latin letters are drawn wide enough to join into words.
+Path GlyphShape(Surface& surface, const std::string& text) {
     constexpr float kSize = 21;
+    constexpr float kLatinStretch = 1.7f;
+    const std::string narrow = Narrowed(text);
+    if (narrow == text) return surface.TextOutline(text, Typeface::Text, kSize);
+    return surface.TextOutline(narrow, Typeface::Mono, kSize).Scaled(kLatinStretch, 1);
+}
+
+Image PaintGlyph(const std::string& text) {
     constexpr float kBaseline = 18;
     constexpr float kOutlineWidth = 3;
     Surface surface(kGlyphSize, kGlyphSize);
-    const Path shape = surface.TextOutline(Narrowed(text), Typeface::Text, kSize);
+    const Path shape = GlyphShape(surface, text);
     const Path outline = shape.Moved({kGlyphSize / 2 - shape.Bounds().Center().x, kBaseline});
     surface.Stroke(outline, kBlack, kOutlineWidth);
     surface.Fill(outline, kWhite);
