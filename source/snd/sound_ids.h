@@ -8,6 +8,13 @@ inline constexpr int kNoSe = -1;
 namespace bgm {
 inline constexpr int kMovie = 0;
 inline constexpr int kSelect = 1;
+inline constexpr int kRivalScene = 2;
+inline constexpr int kGateScene = 3;
+inline constexpr int kHiddenScene = 4;
+inline constexpr int kBossScene = 5;
+inline constexpr int kAftermath = 6;  // The scene after a duel.
+inline constexpr int kOpening = 7;
+inline constexpr int kEnding = 8;  // Plays on through the staff roll.
 inline constexpr int kLoading = 9;
 inline constexpr int kWinner = 10;
 inline constexpr int kChallenger = 11;

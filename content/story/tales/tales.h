@@ -6,5 +6,20 @@
 namespace content {
 
 Tale VermilTale();
+Tale TollanTale();
+Tale OrrelleTale();
+Tale FusewickTale();
+Tale SpindleTale();
+Tale TrivaneTale();
+Tale HalcyreTale();
+Tale GlacienneTale();
+Tale SkitterTale();
+Tale MothlinTale();
+Tale GrumboldTale();
+Tale TinkrumTale();
+Tale VesperineTale();
+Tale KestrexTale();
+Tale CharrowTale();
+Tale AurelisTale();
 
 }  // namespace content
