@@ -93,9 +93,9 @@ void clsWing::Draw() const {
         sprite.Draw();
     };
     const int shape = index % kFeatherShapes;
-    if (kind == Kind::Light) return draw(kLightFeatherPattern + shape, BlendKind::Add);
+    if (kind == Kind::Light) return draw(kLightFeatherPattern + shape, BlendKind::Additive);
     draw(DarkFeatherShadePattern(shape), BlendKind::Multiply);
-    draw(DarkFeatherSheenPattern(shape), BlendKind::Add);
+    draw(DarkFeatherSheenPattern(shape), BlendKind::Additive);
 }
 
 void clsWingMgr::Init() {
