@@ -169,8 +169,10 @@ void CMenuNameEntry::Draw(int player) const {
     run[kCaption].ShowIf(!closing || entry.close % kClosingBlinkFrames >= kClosingBlinkFrames / 2);
     if (!closing) {
         const bool showsMark = entry.timer > 0 && entry.cursor == kMarkSlot;
-        for (int slot = 0; slot < kMarkSlot + (showsMark ? 1 : 0); ++slot)
-            run[kFirstLetter + slot].Show(entry.letters[slot]);
+        for (int slot = 0; slot < kMarkSlot + (showsMark ? 1 : 0); ++slot) {
+            const bool untouched = slot > entry.cursor && entry.letters[slot] == 0;
+            if (!untouched) run[kFirstLetter + slot].Show(entry.letters[slot]);
+        }
         run[kFirstCursor + entry.cursor].Show();
     }
 
