@@ -27,6 +27,24 @@ Element Element::Opposite() const {
                    [](Element& e) { e.layout.MoveTo(kFullScreen.width - e.layout.x - e.picture.width, e.layout.y); });
 }
 
+Element Element::Upturned() const {
+    return Changed(*this, [](Element& e) {
+        e.layout.MoveTo(e.layout.x, kFullScreen.height - e.layout.y - e.picture.height);
+        e.layout.flipV = !e.layout.flipV;
+    });
+}
+
+Element Element::Turned(int degrees) const {
+    return Changed(*this, [&](Element& e) { e.layout.angleZ = static_cast<int16_t>(degrees); });
+}
+
+Element Element::Scaled(float x, float y) const {
+    return Changed(*this, [&](Element& e) {
+        e.layout.scaleX = x;
+        e.layout.scaleY = y;
+    });
+}
+
 Element Element::With(ElementFlags flags) const {
     return Changed(*this, [&](Element& e) { e.layout.flags |= flags; });
 }

@@ -100,6 +100,10 @@ struct Element {
     Element Mirrored() const;
     // Moved to the reflected place but not flipped, as lettering must be.
     Element Opposite() const;
+    // Reflected in the screen's horizon.
+    Element Upturned() const;
+    Element Turned(int degrees) const;
+    Element Scaled(float x, float y) const;
     Element Additive() const { return With(ElementFlag::Additive); }
     Element With(ElementFlags flags) const;
     Element Tinted(Color color) const;
@@ -112,6 +116,11 @@ Element Put(Picture picture, int left, int top);
 Element Centered(Picture picture, int x, int y);
 inline Element Skipped() {
     return {};
+}
+
+// An element of the top left quarter of the screen, and its reflections in the other three.
+inline std::vector<Element> FourWays(const Element& quarter) {
+    return {quarter, quarter.Mirrored(), quarter.Upturned(), quarter.Mirrored().Upturned()};
 }
 
 struct RunDescription {

@@ -124,6 +124,17 @@ CSpriteGroup& SharedSpriteGroup() {
     return group;
 }
 
+CSprite SpriteOfElement(const LayoutElement& element) {
+    CSprite sprite(element.pattern);
+    sprite.SetPos(element.x, element.y);
+    sprite.scaleX = element.scaleX;
+    sprite.scaleY = element.scaleY;
+    sprite.flipH = element.flipH;
+    sprite.flipV = element.flipV;
+    sprite.blend = element.flags.Test(ElementFlag::Additive) ? BlendKind::Additive : BlendKind::Alpha;
+    return sprite;
+}
+
 void SetGroupCentreScaling() {
     groupCentreScaling = true;
 }

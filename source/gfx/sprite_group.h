@@ -20,5 +20,9 @@ public:
 
 CSpriteGroup& SharedSpriteGroup();
 
+// An element's picture as a sprite of its own, with the element's place, scale, flips and blend. It is white and
+// unturned, and shows even when the element is hidden.
+CSprite SpriteOfElement(const LayoutElement& element);
+
 // Turns GroupCentreScaling on: the next group draw scales each element about its own centre. Call it after SetGroup.
 void SetGroupCentreScaling();

@@ -4,9 +4,6 @@
 
 namespace {
 
-// A versus winner's score counts its wins in the last two digits.
-constexpr uint32_t kWinCounterRange = 100;
-
 ModeId PlayScene(PlayerStatus& player, StoryScene scene) {
     player.scene = scene;
     return ModeId::CutScene;
@@ -45,9 +42,9 @@ void PlanForRandomPick(int side) {
 
 void CountVersusWin(int side) {
     CGameStatus::RestoreScore(side);
+    CGameStatus::CountInScore(side);
     PlayerStatus& player = CGameStatus::GetPlayer(side);
-    if (player.score % kWinCounterRange != kWinCounterRange - 1 && player.score != UINT32_MAX)
-        player.savedScore = ++player.score;
+    player.savedScore = player.score;
 }
 
 int SideLeftAfterDraw() {

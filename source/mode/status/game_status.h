@@ -101,6 +101,9 @@ public:
     // The score. Only a side that plays alone earns points.
     static void AddScore(int side, int points);
     static void CalcScore(int side, bool noAdd);
+    static void UpdateBonusCount(int side);  // From the rounds of the battle just fought.
+    // The last two digits of a score count versus wins and continues, up to 99.
+    static void CountInScore(int side);
     static void RestoreScore(int side);
     static void ClearScore(int side);
     static void ClearRounds(int side);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kMaxStraightWins = 999;
+constexpr uint32_t kScoreCounterRange = 100;
 
 void AddSaturating(uint32_t& score, uint64_t points) {
     score = static_cast<uint32_t>(std::min<uint64_t>(score + points, UINT32_MAX));
@@ -26,11 +27,19 @@ void CGameStatus::AddScore(int side, int points) {
     if (playsAlone && points > 0) AddSaturating(GetPlayer(side).score, points);
 }
 
-void CGameStatus::CalcScore(int side, bool noAdd) {
-    PlayerStatus& player = GetPlayer(side);
+void CGameStatus::UpdateBonusCount(int side) {
     const int longestMatch = 2 * status_needs::WinsNeededByWinner() - 1;
-    player.bonusCount = std::max(longestMatch - status_needs::RoundsPlayed(), 0);
+    GetPlayer(side).bonusCount = std::max(longestMatch - status_needs::RoundsPlayed(), 0);
+}
 
+void CGameStatus::CountInScore(int side) {
+    uint32_t& score = GetPlayer(side).score;
+    if (score % kScoreCounterRange != kScoreCounterRange - 1) AddSaturating(score, 1);
+}
+
+void CGameStatus::CalcScore(int side, bool noAdd) {
+    UpdateBonusCount(side);
+    PlayerStatus& player = GetPlayer(side);
     uint64_t points = uint64_t{kMarginBonusPoints} * player.bonusCount;
     for (int round = 0; round < std::min(player.roundsWon, kMaxRoundWins); ++round)
         points += RoundPoints(player, round);
