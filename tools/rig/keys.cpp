@@ -48,6 +48,19 @@ std::string AttractName(Rig& rig) {
     return kNames[ToIndex(static_cast<CMLTitle*>(rig.GameMain().GetCurrent())->GetShownState())];
 }
 
+// The second that the continue screen shows, or what has become of its offer.
+std::string ContinueName(Rig& rig) {
+    if (!IsPlaying(rig, ModeId::GameOver)) return kNone;
+    const auto& screen = *static_cast<CMLGameOver*>(rig.GameMain().GetCurrent());
+    if (screen.GetLook() == GameOverLook::Countdown) return to_string(screen.GetCountdown() / kFramesPerSecond);
+    return screen.GetLook() == GameOverLook::Continued ? "taken" : "over";
+}
+
+std::string PlayersName(Rig&) {
+    constexpr const char* kNames[] = {kNone, "1p", "2p", "both"};
+    return kNames[ToIndex(CGameStatus::GetPlayMode())];
+}
+
 std::string PhaseName(Rig& rig) {
     const bool inBattle = IsPlaying(rig, ModeId::Battle);
     if (inBattle && static_cast<CMLBtl*>(rig.GameMain().GetCurrent())->IsLoading()) return "loading";
@@ -115,6 +128,8 @@ constexpr CabinetKey kCabinetKeys[] = {
     {"frame", [](Rig& rig) { return to_string(rig.Frame()); }},
     {"mode", ModeName},
     {"attract", AttractName},
+    {"players", PlayersName},
+    {"offer", ContinueName},
     {"phase", PhaseName},
     {"stage", [](Rig&) { return to_string(GetMatchSetup().background); }},
     {"story", [](Rig&) { return to_string(CGameStatus::GetStage()); }},
