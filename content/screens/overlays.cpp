@@ -56,6 +56,7 @@ void DescribeOverlays(ScreenBook& book) {
 
     const Picture ashes = book.In(kBankGameOver).Add("game over backdrop", kFullScreen, [](Canvas& canvas) {
         Backdrop(canvas, Rgb(0x503C78));
+        Seal(canvas, canvas.Center(), 216, Rgb(0x8068C0, 0.3f));
     });
     book.Run(kGameOverBackdropRun.first, {Put(ashes, 0, 0)});
 }

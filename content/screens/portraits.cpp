@@ -7,10 +7,9 @@
 namespace content {
 namespace {
 
-// In the middle of the screen, standing on its lower edge. The picture goes on beyond the screen in front, so that a
-// weapon is not cut short when the portrait stands to one side.
-constexpr int kBustReach = 128;
-constexpr PixelRect kBustPlace = {0, 40, 640 + kBustReach, 440};
+// In the middle of the screen, standing on its lower edge.
+constexpr PixelRect kBustPlace = {0, 0, 640 + kBustReach, 480};
+constexpr int kBustHeadroom = 40;
 
 // The bust takes the one place of the run that is never hidden.
 void DescribeBustRun(ScreenBook& book, BustUpRow row, const Element& bust) {
@@ -21,7 +20,7 @@ void DescribeBustRun(ScreenBook& book, BustUpRow row, const Element& bust) {
 
 Picture AddBust(const Shelf& shelf, const char* name, int chara, Color wash = kInk.WithAlpha(0)) {
     return shelf.Add(name, {kBustPlace.width, kBustPlace.height}, [=](Canvas& canvas, Gallery& gallery) {
-        gallery.Bust(chara, {-kBustReach, 0, canvas.Width() + kBustReach, canvas.Height()});
+        gallery.TallBust(chara, {-kBustReach, kBustHeadroom, canvas.Width() + kBustReach, canvas.Height() - kBustHeadroom});
         canvas.Layer({.mixing = Mixing::Atop}, [&] { canvas.Flood(wash); });
     });
 }

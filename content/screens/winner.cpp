@@ -75,12 +75,13 @@ void AddBackdrop(const Shelf& shelf, Elements& run) {
 // ---- The title and the straight wins
 
 void AddTitle(const Shelf& shelf, Elements& run) {
-    const Picture band = shelf.Add("winner band", {330, 62}, [](Canvas& canvas) {
-        canvas.Fill(BrushStroke(canvas.Area(), 7), Horizontal(0, 330, {{0.3f, kInk}, {1, kOxblood.Shaded(0.5f)}}));
+    const Picture band = shelf.Add("winner band", {320, 62}, [](Canvas& canvas) {
+        canvas.Fill(BrushStroke(canvas.Area(), 7), Horizontal(0, 320, {{0.3f, kInk}, {1, kOxblood.Shaded(0.5f)}}));
     });
-    const Picture word = shelf.Add("WINNER", {240, 54}, [](Canvas& canvas) { Letter(canvas, "WINNER", kGoldTitle); });
-    run[kTitleBand] = Put(band, -36, 42);
-    run[kTitleWord] = Put(word, 10, 46);
+    const Picture word = shelf.Add("WINNER", {222, 50}, [](Canvas& canvas) { Letter(canvas, "WINNER", kGoldTitle); });
+    // Below the name entry of a beaten first player.
+    run[kTitleBand] = Put(band, -46, 74);
+    run[kTitleWord] = Put(word, 6, 80);
     const Shelf lights = shelf.Light();
     run[kTitleLine] =
         Put(lights.Add("winner line", {640, 64}, [](Canvas& canvas) { Streak(canvas, canvas.Area(), kPaleGold); }), 0, 0);
@@ -99,15 +100,15 @@ void DescribeWinCount(ScreenBook& book, const Shelf& shelf) {
     });
     Elements run;
     for (int digit = 0; digit < kWinCountDigits; ++digit) {
-        run.push_back(Put(digits, 12 + kPitch * (kWinCountDigits - 1 - digit), 142));
+        run.push_back(Put(digits, 12 + kPitch * (kWinCountDigits - 1 - digit), 174));
     }
-    run.push_back(Put(label, 14, 112));
+    run.push_back(Put(label, 14, 144));
     book.Run(kWinCountRun.first, run);
 }
 
 // ---- The tally: the rounds on the left, the bonuses on the right, and the total under the bonuses.
 
-constexpr int kHeadingsTop = 286;
+constexpr int kHeadingsTop = 282;
 constexpr int kFirstRowTop = 312;
 constexpr int kBonusRowPitch = 24;
 constexpr int kRoundRowPitch = 28;
@@ -115,11 +116,11 @@ constexpr int kRowHeight = 20;
 constexpr int kTotalTop = 412;
 
 // The right edges of the columns.
-constexpr int kLifeRight = 146;
-constexpr int kTimeRight = 200;
+constexpr int kLifeRight = 142;
+constexpr int kTimeRight = 196;
 constexpr int kProductRight = 308;
 constexpr int kBonusRight = 616;
-constexpr int kRoundLeft = 20;
+constexpr int kRoundLeft = 16;
 constexpr int kBonusLeft = 340;
 
 struct Figures {
@@ -161,7 +162,7 @@ void PaintRoundLabel(Canvas& canvas, int round) {
 }
 
 void PaintBonusLabel(Canvas& canvas, int row) {
-    constexpr std::array<const char*, kBonusRows> kNames = {"PERFECT", "GRAND FINISH", "WINNING MARGIN", "FULL POWER"};
+    constexpr std::array<const char*, kBonusRows> kNames = {"PERFECT", "GRAND FINISH", "WIN MARGIN", "FULL POWER"};
     Letter(canvas, kNames[row], canvas.Area().Inset(0, 1), kHeading.In(Metal::Paper).Aligned(Align::Left));
 }
 
@@ -180,7 +181,7 @@ void DescribeTally(ScreenBook& book, const Shelf& shelf, Elements& scene) {
     const Figures gold = AddFigures(shelf, "tally points digit", {18, kRowHeight}, 14, Metal::Gold);
     const Figures large = AddFigures(shelf, "tally total digit", {30, 32}, 22, Metal::Gold);
 
-    scene[kTallyHeadings] = Put(shelf.Add("tally headings", {640, 22}, PaintHeadings), 0, kHeadingsTop - 4);
+    scene[kTallyHeadings] = Put(shelf.Add("tally headings", {640, 22}, PaintHeadings), 0, kHeadingsTop);
     const Picture roundLabels = shelf.AddSeries("tally round", kMaxRoundWins, {240, kRowHeight}, PaintRoundLabel);
     Elements rounds(kMaxRoundWins * kRoundRowDigits);
     for (int round = 0; round < kMaxRoundWins; ++round) {

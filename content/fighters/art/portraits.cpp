@@ -68,7 +68,7 @@ void Paint(cairo_t* cr, const Shapes& shapes, const Scheme& scheme, double x, do
 void PaintFramed(cairo_t* cr, const Shapes& shapes, const Scheme& scheme, const PortraitFrame& frame, Vec focus, double scale) {
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, frame.x, frame.y, frame.width, frame.height);
+    cairo_rectangle(cr, frame.x, frame.y - frame.headroom, frame.width, frame.height + frame.headroom);
     cairo_clip(cr);
     Paint(cr, shapes, scheme, frame.x + frame.width / 2 - focus.x * scale, frame.y + frame.height / 2 + focus.y * scale, scale);
     cairo_restore(cr);

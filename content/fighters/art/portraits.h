@@ -15,6 +15,7 @@ struct PortraitFrame {
     double y = 0;
     double width = 0;
     double height = 0;
+    double headroom = 0;  // what reaches above the frame is painted this far
 };
 
 // The whole fighter, standing on (footX, footY). At scale 1 a fighter is 220 to 330 units tall and, with weapon and

@@ -17,6 +17,11 @@ public:
     void Bust(int chara, Box box, FigurePose pose) override {
         PaintBust(surface_.Context(), chara, FrameOf(box), pose);
     }
+    void TallBust(int chara, Box box) override {
+        PortraitFrame frame = FrameOf(box);
+        frame.headroom = box.y;
+        PaintBust(surface_.Context(), chara, frame, FigurePose::Stance);
+    }
     void Face(int chara, Box box, int color) override { PaintFace(surface_.Context(), chara, FrameOf(box), color); }
     void Crest(int chara, Point center, float radius) override {
         PaintCrest(surface_.Context(), chara, center.x, center.y, radius);

@@ -11,6 +11,9 @@ struct BustUpRow {
     int optionalItem;  // an overlay that is shown only on request
 };
 
+// A bust's picture goes on beyond the screen in front, so that a weapon is not cut short when it stands to one side.
+inline constexpr int kBustReach = 128;
+
 // Both show the same bust. The alternative one looks to the right, the normal one to the left.
 inline constexpr std::array<BustUpRow, kCharaCount> kAltPortraits = {{
     {52, 3, 2},  {59, 3, 1},  {66, 2, 1},  {72, 2, 1},  {78, 2, 1},  {84, 2, 1},  {90, 2, 1},  {96, 3, 2},

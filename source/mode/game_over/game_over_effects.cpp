@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/math.h"
+#include "battle/interface/portrait_layout.h"
 #include "gfx/draw2d.h"
 #include "gfx/motion.h"
 #include "gfx/sprite_group.h"
@@ -13,6 +14,7 @@ using namespace game_over_layout;
 namespace {
 
 constexpr float kPortraitScale = 1.15f;
+constexpr float kBesideDial = -72;  // keeps the face clear of it
 constexpr int kLayerFadeFrames = 60;
 
 // 0 up to count 0, and opaque from `length` on.
@@ -24,8 +26,20 @@ uint32_t WhiteAt(int alpha) {
     return WithAlpha(kArgbWhite, alpha);
 }
 
-void DrawBlazingPortrait(int chara, float scaleX, int blazeAlpha) {
-    PortraitPlacement placement = {.scaleX = scaleX, .scaleY = kPortraitScale};
+// The share of a slide that is still to go; it slows to a stop.
+float ShareToGo(int count) {
+    constexpr int kDegreesPerFrame = 2;
+    return 1 - SinDeg(std::min(count * kDegreesPerFrame, kQuarterTurn));
+}
+
+// Scaled about the fighter's body, which is not the middle of its picture.
+PortraitPlacement EnlargedAt(float x, float y, float scaleX = kPortraitScale) {
+    return {.x = x + (scaleX - 1) * kBustReach / 2, .y = y, .scaleX = scaleX, .scaleY = kPortraitScale};
+}
+
+// With the dial gone, the fighter returns to the middle.
+void DrawBlazingPortrait(int chara, int count, float scaleX, int blazeAlpha) {
+    PortraitPlacement placement = EnlargedAt(kBesideDial * ShareToGo(count), 0, scaleX);
     clsBustUpDraw::DrawAlt(chara, placement, /*showOptional=*/false);
     placement.color = WhiteAt(blazeAlpha);
     clsBustUpDraw::DrawRangeA(chara, placement);
@@ -92,14 +106,11 @@ void clsMlgoChara::Draw(int frame) {
 
 void clsMlgoChara::DrawSlidingIn(int frame) const {
     constexpr int kStart = 10;
-    constexpr int kDegreesPerFrame = 2;
     constexpr float kFromX = -896;
     constexpr float kFromY = 64;
     if (frame < kStart) return;
-    const float toGo = 1 - SinDeg(std::min((frame - kStart) * kDegreesPerFrame, kQuarterTurn));
-    clsBustUpDraw::DrawAlt(owner->chara,
-                           {.x = kFromX * toGo, .y = kFromY * toGo, .scaleX = kPortraitScale, .scaleY = kPortraitScale},
-                           /*showOptional=*/false);
+    const float toGo = ShareToGo(frame - kStart);
+    clsBustUpDraw::DrawAlt(owner->chara, EnlargedAt(kBesideDial + kFromX * toGo, kFromY * toGo), /*showOptional=*/false);
 }
 
 // The fighter turns to light, and the light narrows to nothing.
@@ -109,7 +120,7 @@ void clsMlgoChara::DrawRekindled(int count) {
     const int sinceFullBlaze = count - kBlazeStart - kLayerFadeFrames;
     if (sinceFullBlaze >= 0) owner->flashDone = true;
     const float scaleX = std::max(kPortraitScale - kNarrowingPerFrame * std::max(sinceFullBlaze, 0), 0.0f);
-    DrawBlazingPortrait(owner->chara, scaleX, RisingAlpha(count - kBlazeStart, kLayerFadeFrames));
+    DrawBlazingPortrait(owner->chara, count, scaleX, RisingAlpha(count - kBlazeStart, kLayerFadeFrames));
 }
 
 // A last flare; after the flash the fighter has turned away, and fades to ash.
@@ -117,7 +128,7 @@ void clsMlgoChara::DrawGoingCold(int count) {
     constexpr int kCoolingStart = 120;
     if (!owner->flashDone) {
         coldFrames = 0;
-        return DrawBlazingPortrait(owner->chara, kPortraitScale, RisingAlpha(count, kLayerFadeFrames));
+        return DrawBlazingPortrait(owner->chara, count, kPortraitScale, RisingAlpha(count, kLayerFadeFrames));
     }
     const uint32_t cold = WhiteAt(RisingAlpha(coldFrames++ - kCoolingStart, kLayerFadeFrames));
     clsBustUpDraw::DrawNormal(owner->chara, {}, /*showOptional=*/false);
