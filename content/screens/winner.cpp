@@ -72,16 +72,15 @@ void AddBackdrop(const Shelf& shelf, Elements& run) {
     }
 }
 
-// ---- The title and the straight wins
+// ---- The title and the straight wins. They leave room between them for a beaten first player's name entry.
 
 void AddTitle(const Shelf& shelf, Elements& run) {
     const Picture band = shelf.Add("winner band", {320, 62}, [](Canvas& canvas) {
         canvas.Fill(BrushStroke(canvas.Area(), 7), Horizontal(0, 320, {{0.3f, kInk}, {1, kOxblood.Shaded(0.5f)}}));
     });
     const Picture word = shelf.Add("WINNER", {222, 50}, [](Canvas& canvas) { Letter(canvas, "WINNER", kGoldTitle); });
-    // Below the name entry of a beaten first player.
-    run[kTitleBand] = Put(band, -46, 74);
-    run[kTitleWord] = Put(word, 6, 80);
+    run[kTitleBand] = Put(band, -46, 42);
+    run[kTitleWord] = Put(word, 6, 48);
     const Shelf lights = shelf.Light();
     run[kTitleLine] =
         Put(lights.Add("winner line", {640, 64}, [](Canvas& canvas) { Streak(canvas, canvas.Area(), kPaleGold); }), 0, 0);
@@ -100,9 +99,9 @@ void DescribeWinCount(ScreenBook& book, const Shelf& shelf) {
     });
     Elements run;
     for (int digit = 0; digit < kWinCountDigits; ++digit) {
-        run.push_back(Put(digits, 12 + kPitch * (kWinCountDigits - 1 - digit), 174));
+        run.push_back(Put(digits, 12 + kPitch * (kWinCountDigits - 1 - digit), 214));
     }
-    run.push_back(Put(label, 14, 144));
+    run.push_back(Put(label, 14, 186));
     book.Run(kWinCountRun.first, run);
 }
 

@@ -145,6 +145,7 @@ constexpr CabinetKey kCabinetKeys[] = {
 struct PlayerKey {
     const char* name;
     int64_t (*read)(Rig&, int side);
+    void (*write)(int side, int value) = nullptr;
 };
 
 constexpr PlayerKey kPlayerKeys[] = {
@@ -153,7 +154,8 @@ constexpr PlayerKey kPlayerKeys[] = {
      [](Rig& rig, int side) -> int64_t {
          return HasFighters(rig) ? GetFighter(side).character : CGameStatus::GetPlayer(side).chara;
      }},
-    {"score", [](Rig&, int side) -> int64_t { return CGameStatus::GetPlayer(side).score; }},
+    {"score", [](Rig&, int side) -> int64_t { return CGameStatus::GetPlayer(side).score; },
+     [](int side, int value) { CGameStatus::GetPlayer(side).score = std::max(value, 0); }},
     {"naming", [](Rig&, int side) -> int64_t { return GetNameEntry().IsOpen(side); }},
     {"wins", [](Rig&, int side) -> int64_t { return GetRoundRecord(side).wins; }},
     {"combo", [](Rig&, int side) -> int64_t { return GetRoundRecord(side).comboCount; }},
@@ -213,6 +215,8 @@ std::string ReadKey(Rig& rig, std::string_view name) {
 }
 
 void WriteKey(Rig& rig, std::string_view name, int value) {
+    if (const auto [key, side] = FindSideKey(kPlayerKeys, name); key != nullptr && key->write != nullptr)
+        return key->write(side, value);
     const auto [key, side] = FindSideKey(kFighterKeys, name);
     if (key == nullptr || key->write == nullptr)
         throw std::invalid_argument("'" + std::string(name) + "' cannot be set");
