@@ -28,7 +28,7 @@ constexpr Tableau kTableaux[] = {
     {{kVermil, Stance}, {kCharrow, Stance}, 0, 6, keepsake::MapleLeaf},
     {{kTollan, Victory}, {kVortan, Intro}, 1, 12, keepsake::Bell},
     {{kOrrelle, Victory}, {kVortan, Intro}, 2, 2, keepsake::Comet},
-    {{kFusewick, Victory}, {kVortan, Intro}, 3, 9, keepsake::Firework},
+    {{kFusewick, Intro}, {kVortan, Intro}, 3, 9, keepsake::Firework},
     {{kSpindle, Victory}, {kVortan, Hurt}, 4, 10, keepsake::Note},
     {{kTrivane, Victory}, {kVortan, Intro}, 5, 8, keepsake::Mask},
     {{kHalcyre, Intro}, {kVortan, Intro}, 6, 3, keepsake::GreenLeaf},
@@ -36,10 +36,10 @@ constexpr Tableau kTableaux[] = {
     {{kSkitter, Victory}, {kVortan, Intro}, 8, 1, keepsake::Pear},
     {{kMothlin, Victory}, {kVortan, Intro}, 9, 11, keepsake::Lantern},
     {{kGrumbold, Intro}, {kSpindle, Victory}, 10, 5, keepsake::Loaf},
-    {{kTinkrum, Victory}, {kVortan, Intro}, 11, 10, keepsake::Coin},
+    {{kTinkrum, Intro}, {kVortan, Intro}, 11, 10, keepsake::Coin},
     {{kVesperine, Intro}, {kVortan, Intro}, 9, 7, keepsake::Lily},
     {{kKestrex, Victory}, {kVortan, Intro}, 1, 5, keepsake::Gust},
-    {{kCharrow, Intro}, {kVermil, Intro}, 13, 5, keepsake::Flame},
+    {{kCharrow, Stance}, {kVermil, Intro}, 13, 5, keepsake::Flame},
     {{kAurelis, Victory}, {kGlacienne, Intro}, 14, 3, keepsake::MendedCup},
 };
 
@@ -48,14 +48,14 @@ constexpr Point kDialCenter = {320, 190};
 constexpr float kDialRadius = 150;
 constexpr Point kHeroFeet = {190, 380};
 constexpr Point kCompanionFeet = {485, 368};
-constexpr float kHeroScale = 0.95f;
-constexpr float kCompanionScale = 0.82f;
+constexpr float kHeroScale = 0.88f;
+constexpr float kCompanionScale = 0.8f;
 
 void PaintDial(Canvas& canvas, int hour, Color light) {
     canvas.Layer({.mixing = Mixing::Add}, [&] {
         Sunburst(canvas, kDialCenter, 480, 24,
-                 Radial(kDialCenter, 480, {{0.2f, light.WithAlpha(0.22f)}, {1, light.WithAlpha(0)}}));
-        Glow(canvas, {kDialCenter.x - 220, kDialCenter.y - 220, 440, 440}, light.WithAlpha(0.3f));
+                 Radial(kDialCenter, 480, {{0.2f, light.WithAlpha(0.14f)}, {1, light.WithAlpha(0)}}));
+        Glow(canvas, {kDialCenter.x - 220, kDialCenter.y - 220, 440, 440}, light.WithAlpha(0.2f));
     });
     Seal(canvas, kDialCenter, kDialRadius, kPaleGold.WithAlpha(0.7f), 12);
     for (const auto& [angle, length] : {std::pair{0.0f, 0.85f}, {30.0f * hour, 0.55f}}) {
@@ -96,6 +96,7 @@ void PaintKeepsakes(Canvas& canvas, const Tableau& tableau, bool near) {
 void PaintEnding(Canvas& canvas, Gallery& gallery, int index) {
     const Tableau& tableau = kTableaux[index];
     gallery.StageView(tableau.stage, canvas.Area());
+    canvas.Flood(kInk.WithAlpha(0.2f));
     Vignette(canvas, 0.7f);
     canvas.Translate({kEndingPan, 0});
     PaintDial(canvas, tableau.hour, Rgb(FindCastMember(tableau.hero.fighter)->accent));
@@ -110,9 +111,11 @@ void PaintEnding(Canvas& canvas, Gallery& gallery, int index) {
 void DescribeEndings(ScreenBook& book) {
     constexpr int kCount = std::size(kTableaux);
     const Picture pictures =
-        book.In(kBankEnding).AddSeries("ending", kCount, {kFullScreen.width + kEndingPan, kFullScreen.height}, PaintEnding);
+        book.In(kBankEnding)
+            .AddSeries("ending", kCount, {kFullScreen.width + kEndingPan, kFullScreen.height}, PaintEnding);
     for (int i = 0; i < kCount; ++i) {
-        book.Run(GetBackgroundRun(EndingBackground(kTableaux[i].hero.fighter)).first, {Put(pictures[i], -kEndingPan, 0)});
+        book.Run(GetBackgroundRun(EndingBackground(kTableaux[i].hero.fighter)).first,
+                 {Put(pictures[i], -kEndingPan, 0)});
     }
 }
 

@@ -84,23 +84,24 @@ Script BeforeDuel(int hero, const Meeting& meeting, PageRange pages) {
     return script.End(DC_SET_WIPE_OUT_F, kQuickFade);
 }
 
-Script Aftermath(int hero, const Meeting& meeting, PageRange pages) {
+Script Aftermath(int hero, const Meeting& meeting, PageRange pages, int music) {
     Script script;
     script.Begin(meeting.background, pages).Cast(kLeft, hero).Cast(kRight, meeting.opponent);
     script.Do(DC_SET_B_UP_POS, kLeft, kSpotHome).Do(DC_SET_B_UP_POS, kRight, kSpotHome);
-    script.Do(DC_PLAY_BGM, bgm::kAftermath).Fade(DC_SET_FADE_IN_F, kQuickFade);
+    script.Do(DC_PLAY_BGM, music).Fade(DC_SET_FADE_IN_F, kQuickFade);
     return script.Say(0, pages.count - 1);
 }
 
 Script AfterDuel(int hero, const Meeting& meeting, PageRange pages) {
-    return Aftermath(hero, meeting, pages).Do(DC_SET_ALL_OUT).Wait(kBeat).End(DC_SET_FADE_OUT_F, kQuickFade);
+    Script script = Aftermath(hero, meeting, pages, bgm::kAftermath);
+    return script.Do(DC_SET_ALL_OUT).Wait(kBeat).End(DC_SET_FADE_OUT_F, kQuickFade);
 }
 
 // The talisman rises between the two, and its light leads into the ending.
 Script AfterLastDuel(int hero, const Meeting& meeting, PageRange pages) {
     constexpr int kTalismanX = (kScreenWidth - kTalismanWidth) / 2;
     constexpr int kTalismanY = 110;
-    Script script = Aftermath(hero, meeting, pages);
+    Script script = Aftermath(hero, meeting, pages, bgm::kSorrow);
     script.Do(DC_SET_MESS_OUT).Do(DC_SET_SPRITE, kTalismanPattern).Do(DC_SET_SPRITE_POS, kTalismanX, kScreenHeight);
     script.Do(DC_SET_SPRITE_MOVE, kTalismanX, kTalismanY, kSlowFade).Wait(kSlowFade);
     return script.Quake(kShakeMargin / 2, Sfx::Awaken).End(DC_SET_FADE_W_OUT_F, kSlowFade);
@@ -148,7 +149,8 @@ ScriptTable StageAllScenes() {
     for (int chara = 0; chara < kCharaCount; ++chara) {
         const bool hasTale = GetTale(chara).hero == chara;
         for (int kind = 0; kind < kSceneKinds; ++kind) {
-            Script script = hasTale ? StageScene(chara, static_cast<StoryScene>(kind)) : Script().Do(DC_INIT).Wait(kBeat);
+            Script script =
+                hasTale ? StageScene(chara, static_cast<StoryScene>(kind)) : Script().Do(DC_INIT).Wait(kBeat);
             table[chara][kind] = script.Do(DC_EXIT);
         }
     }

@@ -24,6 +24,7 @@ inline constexpr int kFirstBattleTheme = 14;  // One for each of the 14 base fig
 inline constexpr int kHiddenTheme = 28;
 inline constexpr int kBossTheme = 29;
 inline constexpr int kSpecialTheme = 30;
+inline constexpr int kSorrow = 32;
 }  // namespace bgm
 
 namespace se {

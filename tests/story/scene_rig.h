@@ -9,7 +9,10 @@
 
 class SceneRig : public testing::Test {
 protected:
-    SceneRig() { rig.Boot(); }
+    SceneRig() {
+        rig.Boot();
+        rig.Wait(2);  // until the board has been polled
+    }
 
     CMainLoop& Enter(ModeId id, int chara = 0, StoryScene scene = StoryScene::Opening) {
         CGameStatus::ResetSession();
