@@ -35,7 +35,8 @@ Figure FigureOf(const Design& design, FigurePose pose) {
     }
 }
 
-// Paints the shapes with their origin at (x, y), at the resolution of the device and only where the clip lets them show.
+// Paints the shapes with their origin at (x, y), at the resolution of the device and only where the clip lets them
+// show.
 void Paint(cairo_t* cr, const Shapes& shapes, const Scheme& scheme, double x, double y, double scale) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -53,8 +54,9 @@ void Paint(cairo_t* cr, const Shapes& shapes, const Scheme& scheme, double x, do
     const ToneImage image = PaintShapes(shapes, detail, &window);
     if (!image.samples.empty()) {
         std::vector<std::uint32_t> pixels = ToTrueColour(image, scheme);
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                                image.width, image.height, image.width * 4);
         cairo_scale(cr, 1 / detail, 1 / detail);
         cairo_set_source_surface(cr, surface, image.left, -image.top);
         cairo_paint(cr);
@@ -65,12 +67,14 @@ void Paint(cairo_t* cr, const Shapes& shapes, const Scheme& scheme, double x, do
 }
 
 // Paints the figure so that `focus` is in the middle of the frame.
-void PaintFramed(cairo_t* cr, const Shapes& shapes, const Scheme& scheme, const PortraitFrame& frame, Vec focus, double scale) {
+void PaintFramed(cairo_t* cr, const Shapes& shapes, const Scheme& scheme, const PortraitFrame& frame, Vec focus,
+                 double scale) {
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, frame.x, frame.y - frame.headroom, frame.width, frame.height + frame.headroom);
     cairo_clip(cr);
-    Paint(cr, shapes, scheme, frame.x + frame.width / 2 - focus.x * scale, frame.y + frame.height / 2 + focus.y * scale, scale);
+    Paint(cr, shapes, scheme, frame.x + frame.width / 2 - focus.x * scale, frame.y + frame.height / 2 + focus.y * scale,
+          scale);
     cairo_restore(cr);
 }
 
@@ -86,7 +90,8 @@ void PaintFigure(cairo_t* cr, int chara, FigurePose pose, double footX, double f
     const Design& design = *FindDesign(chara);
     const Figure figure = FigureOf(design, pose);
     const Build& build = design.body.build;
-    Paint(cr, SmearShapes(figure.smear, figure.pose, build) + Dress(*look, build, figure.pose), SchemeOf(*look, palette), footX, footY, scale);
+    Paint(cr, SmearShapes(figure.smear, figure.pose, build) + Dress(*look, build, figure.pose),
+          SchemeOf(*look, palette), footX, footY, scale);
 }
 
 void PaintBust(cairo_t* cr, int chara, const PortraitFrame& frame, FigurePose pose, int palette) {

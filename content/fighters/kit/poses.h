@@ -60,7 +60,8 @@ inline constexpr Footwork kHighKick{{{8, 128}, {-50, 30, -50}, {36, 0}}, {{38, 1
                                     -30, Limb::BackFoot};
 inline constexpr Footwork kAxeKick{{{0, 142}, {-12, 0}, {56, 262, 130}}, {{26, 126}, {-22, 0}, {160, 66, 30}},
                                    -6, Limb::FrontFoot};
-inline constexpr Footwork kKnee{legs::kCoiled, {{30, 144}, {52, 92, -60}, {22, 0, -20}}, -6, Limb::BackFoot, Trail::None};
+inline constexpr Footwork kKnee{legs::kCoiled, {{30, 144}, {52, 92, -60}, {22, 0, -20}}, -6, Limb::BackFoot,
+                                Trail::None};
 inline constexpr Footwork kToeKick{{{-8, 58}, {-44, 0, -35}, {36, 8}}, {{10, 52}, {-30, 0, -35}, {150, 4, 20}},
                                    -4, Limb::FrontFoot, Trail::Streak};
 inline constexpr Footwork kSweep{{{0, 54}, {-100, 2, -40}, {34, 0}}, {{44, 44}, {176, 4, 35}, {30, 0, -30}},

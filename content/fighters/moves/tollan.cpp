@@ -16,7 +16,7 @@ constexpr Body kBody{
     .victory = {legs::kStance, {-8, -16, 0, {138, 0.9F}, 90, {48, 0.85F}, 90, 0}},
     .walkSpeed = 5.8F,
     .jumpHeight = 290,
-    .power = 108,
+    .power = 90,
 };
 
 constexpr Stroke kStraight{swing::kCross, feet::kLunge};
@@ -31,7 +31,7 @@ constexpr int kFirstStandingHold = 5;
 
 Script BellClap(Design& design, Grade grade) {
     const Area between{20, 60, grade.Pick(165, 195, 195), 200};
-    Clip clip = Attack(design.body, kClap, {grade.Startup(12), 3, 30},
+    Clip clip = Attack(design.body, kClap, {grade.Startup(15), 3, 30},
                        {1, Impact::Heavy, Guard::None, Essence::Blunt, between});
     Frame& clap = clip.StrikeFrame();
     (&clap - 1)->Moving({12, 0});

@@ -6,8 +6,9 @@ namespace content {
 namespace {
 
 Shapes Lantern(Material paper) {
-    return Plate(paper, "o 0,0 26,24") + Seam("-24,10 0,7 24,10") + Seam("-26,-2 0,-5 26,-2") + Seam("-21,-14 0,-16 21,-14") +
-           Plate(kTrim, "-13,20! 13,20! 12,28! -12,28!") + Plate(kTrim, "-13,-20! 13,-20! 12,-27! -12,-27!");
+    return Plate(paper, "o 0,0 26,24") + Seam("-24,10 0,7 24,10") + Seam("-26,-2 0,-5 26,-2") +
+           Seam("-21,-14 0,-16 21,-14") + Plate(kTrim, "-13,20! 13,20! 12,28! -12,28!") +
+           Plate(kTrim, "-13,-20! 13,-20! 12,-27! -12,-27!");
 }
 
 Shapes Head() {
@@ -41,7 +42,8 @@ Look FusewickLook() {
                 Seam("-9,-32 9,-40") + Seam("-9,-46 9,-54");
     look.foot = Plate(kTrim, "-9,4! 8,4! 24,-4 38,8! 34,-9 20,-14! -12,-14!") + Stud(kBrass, {38, 9}, 4);
     look.weapon = Rod(kTrim, "-80,0 150,0", 7, 7, 6) + Stripe(kBrass, "96,8 96,-8", 8) + Stud(kBrass, {-80, 0}, 5) +
-                  Rod(kBrass, "140,0 160,22 184,20 194,4", 6, 5, 2) + Placed(Lantern(kGlow), {{166, -6}, 90, {0.8F, 0.8F}});
+                  Rod(kBrass, "140,0 160,22 184,20 194,4", 6, 5, 2) +
+                  Placed(Lantern(kGlow), {{166, -6}, 90, {0.8F, 0.8F}});
     look.streamers = {{Mount::Weapon, {140, 0}, 230, 54, {5, 9, 12}, kSash}};
     look.props = {Lantern(kSash) + Stud(kGlow, {0, 0}, 8), Lantern(kGlow)};
     look.emblem = Lantern(kSash) + Plate(kGlow, "0,-14 -9,-6 -5,6 0,16! 4,5 9,-6");

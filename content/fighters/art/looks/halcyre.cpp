@@ -21,7 +21,8 @@ Shapes Beads() {
 
 Shapes StaffHead() {
     return Hoop(kBrass, {-12, 27}, {8, 8}, 3) + Hoop(kBrass, {-12, -27}, {8, 8}, 3) + Hoop(kBrass, {8, 29}, {8, 8}, 3) +
-           Hoop(kBrass, {8, -29}, {8, 8}, 3) + Hoop(kBrass, {0, 0}, {26, 23}, 6) + Rod(kBrass, "-30,0 46,0", 8, 7, 0) + Gem({}, 7);
+           Hoop(kBrass, {8, -29}, {8, 8}, 3) + Hoop(kBrass, {0, 0}, {26, 23}, 6) + Rod(kBrass, "-30,0 46,0", 8, 7, 0) +
+           Gem({}, 7);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ Look HalcyreLook() {
                      {0x3878C0, 0xF0F0F0, 0x283050, 0xB8E0F0, 0xFFF890, 0xC8D0DC}}};
     look.head = Head();
     look.chest = Plate(kSteel, "-30,56! -10,65 16,64 31,55 35,36 24,0! -22,0! -31,34") + Seam("6,36 20,32 34,37") +
-                 Plate(kLacquer, "-33,58! -10,67! 8,34 30,10! 25,-2! -24,-2! -34,30", kTrim) + Seam("-22,48 -8,24 12,8") + Beads();
+                 Plate(kLacquer, "-33,58! -10,67! 8,34 30,10! 25,-2! -24,-2! -34,30", kTrim) +
+                 Seam("-22,48 -8,24 12,8") + Beads();
     look.shoulder = Plate(kLacquer, "-24,-30! -22,4 -2,17 16,6 18,-32!", kTrim);
     look.offShoulder = parts::RoundPauldron(kSteel);
     look.forearm = parts::WideSleeve(kLacquer, kTrim);
@@ -43,7 +45,8 @@ Look HalcyreLook() {
     look.thigh = parts::Breeches(kSash);
     look.shin = parts::Greave(kSash, kTrim);
     look.foot = parts::Sabaton(kSteel, kSteel);
-    look.weapon = Rod(kTrim, "-105,0 130,0", 9, 9, 9) + Rod(kBrass, "-108,0 -88,0", 13, 11, 12) + Placed(StaffHead(), {{150, 0}});
+    look.weapon =
+        Rod(kTrim, "-105,0 130,0", 9, 9, 9) + Rod(kBrass, "-108,0 -88,0", 13, 11, 12) + Placed(StaffHead(), {{150, 0}});
     look.streamers = {{Mount::Back, {-20, 54}, 220, 120, {16, 24, 26}, kTrim, kBrass, 0.3F, 0.7F},
                       {Mount::Hips, {8, 6}, -90, 84, {22, 24, 24}, kSash, kTrim, 0.8F, 0.3F, true}};
     look.props = {Rod(kSash, "0,-30 0,30", 24, 24, 24) + Stripe(kTrim, "-5,20 5,12! -5,2! 5,-8! -4,-20", 3)};

@@ -18,8 +18,8 @@ Shapes Head() {
 }
 
 Shapes Bow() {
-    const Shapes limb = Rod(kLacquer, "2,8 0,44 -20,86 -24,108 -16,122", 9, 11, 2) + Stripe(kBrass, "-30,92 -10,86", 7) +
-                        Plate(kBrass, "2,14! 20,34! 6,30 -2,40!");
+    const Shapes limb = Rod(kLacquer, "2,8 0,44 -20,86 -24,108 -16,122", 9, 11, 2) +
+                        Stripe(kBrass, "-30,92 -10,86", 7) + Plate(kBrass, "2,14! 20,34! 6,30 -2,40!");
     return Rod(kGlow, "-25,104 -25,-104", 1.4F, 1.4F, 1.4F) + limb + Placed(limb, {{}, 0, {1, -1}}) + Gem({10, 0}, 5);
 }
 
