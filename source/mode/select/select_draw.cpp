@@ -76,13 +76,23 @@ void DrawCursorGlow(const Seat& seat, int player) {
     DrawAtCursor(run, seat);
 }
 
-void DrawCursor(const Seat& seat, int player) {
+int CursorShape(const Seat& seat) {
+    return seat.cursor.row == kRandomRow ? 1 : 0;
+}
+
+void DrawCursorFrame(const Seat& seat, int player) {
     const LayoutRun run = kCursorRuns[player];
-    const int shape = seat.cursor.row == kRandomRow ? 1 : 0;
+    const int shape = CursorShape(seat);
     run.HideAll();
     run[kCursorFrame].Show(shape);
     if (!seat.decided) AnimAlpha(kCursorPulse, run[kCursorLight].Show(shape), seat.cursorFrame);
-    run[kCursorTag].Show(shape);
+    DrawAtCursor(run, seat);
+}
+
+void DrawCursorTag(const Seat& seat, int player) {
+    const LayoutRun run = kCursorRuns[player];
+    run.HideAll();
+    run[kCursorTag].Show(CursorShape(seat));
     if (seat.decideCountdown > 0) {
         const int elapsed = CMenuCharaSel::kDecideFrames - seat.decideCountdown;
         AnimateInPlace(run.first + kDecideFlare, kDecideFlareMotion, elapsed);
@@ -174,7 +184,10 @@ void CMenuCharaSel::DrawCells() const {
 }
 
 void CMenuCharaSel::DrawCursors() const {
-    for (int player = 0; player < kPlayerCount; ++player) {
-        if (seats[player].cursorActive) DrawCursor(seats[player], player);
+    // Both frames first, so that neither hides the other's tag on a shared cell.
+    for (const auto draw : {DrawCursorFrame, DrawCursorTag}) {
+        for (int player = 0; player < kPlayerCount; ++player) {
+            if (seats[player].cursorActive) draw(seats[player], player);
+        }
     }
 }
