@@ -8,7 +8,6 @@
 namespace content::audio {
 namespace {
 
-constexpr float kSecondsPerMinute = 60;
 constexpr float kTailSeconds = 2.5f;
 constexpr float kHallDecay = 1.7f;
 
@@ -101,7 +100,7 @@ void Limit(Stereo& mix) {
 
 Stereo MixDown(const Score& score) {
     const Arrangement arrangement = Arrange(score);
-    const float secondsPerBeat = kSecondsPerMinute / static_cast<float>(score.tempo);
+    const float secondsPerBeat = score.SecondsPerBeat();
     const float seconds = arrangement.beats * secondsPerBeat;
     Stereo mix = Record(score, arrangement, secondsPerBeat);
     const float gain = 2 * FromDecibels(kLoudnessDecibels) / (Loudness(mix.left) + Loudness(mix.right));

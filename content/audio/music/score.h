@@ -98,6 +98,7 @@ inline constexpr std::string_view kBattleForm = "iAaBb";
 
 struct Score {
     bool Loops() const { return !form.ends_with('.'); }
+    float SecondsPerBeat() const { return 60 / static_cast<float>(tempo); }
 
     std::string_view title;
     std::string_view key;  // as a chord: "Eb", "F#m"

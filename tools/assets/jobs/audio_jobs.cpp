@@ -9,6 +9,7 @@
 #include "snd/sound_ids.h"
 #include "tools/assets/jobs/jobs.h"
 #include "tools/assets/media/ogg.h"
+#include "tools/assets/media/text_bytes.h"
 
 namespace assets {
 namespace {
@@ -25,17 +26,13 @@ struct Wave {
     int sampleRate = 0;
 };
 
-void PutText(Bytes& bytes, std::string_view text) {
-    bytes.insert(bytes.end(), text.begin(), text.end());
-}
-
 void PutName(Bytes& bytes, std::string_view name) {
     PutU8(bytes, std::ssize(name));
     PutText(bytes, name);
 }
 
 Bytes EncodeSettings() {
-    Bytes bytes(kSettingsMagic.begin(), kSettingsMagic.end());
+    Bytes bytes = Tagged(kSettingsMagic);
     const auto putCategory = [&](std::string_view name, uint8_t parent) {
         PutName(bytes, name);
         PutU8(bytes, parent);
@@ -48,7 +45,7 @@ Bytes EncodeSettings() {
 }
 
 Bytes EncodeCues(const audio::SoundList& sounds) {
-    Bytes bytes(kSoundBankMagic.begin(), kSoundBankMagic.end());
+    Bytes bytes = Tagged(kSoundBankMagic);
     const auto putCue = [&](std::string_view name, Category category, int flags, int wave) {
         PutName(bytes, name);
         PutU8(bytes, category);
@@ -68,7 +65,7 @@ Bytes EncodeCues(const audio::SoundList& sounds) {
 }
 
 Bytes EncodeWaveBank(const std::vector<Wave>& waves) {
-    Bytes bytes(kWaveBankMagic.begin(), kWaveBankMagic.end());
+    Bytes bytes = Tagged(kWaveBankMagic);
     PutU32(bytes, std::ssize(waves));
     auto offset = static_cast<int64_t>(kWaveBankHeaderSize + waves.size() * kWaveEntrySize);
     for (const Wave& wave : waves) {
@@ -115,12 +112,12 @@ void AddAudioJobs(JobList& jobs) {
     const std::string self = "tools/assets/jobs/audio_jobs.cpp";
     const std::string format = "Lib/CmnLib/CMN/Snd/sound_format.h";
     jobs.push_back({"audio/music",
-                    {self, format, "content/audio/music", "content/audio/synth/signal", "tools/assets/media/ogg"},
+                    {self, format, "content/audio/music", "content/audio/synth/signal", "tools/assets/media"},
                     BuildMusic});
     // The fighters call out the names of their moves.
     jobs.push_back({"audio/effects",
                     {self, format, "content/audio", "content/fighters/moves", "content/fighters/sounds.h",
-                     "content/kit/ornaments", "source/snd"},
+                     "content/kit/ornaments", "source/snd", "tools/assets/media"},
                     BuildEffects});
 }
 

@@ -5,6 +5,7 @@ namespace assets {
 JobList AllJobs() {
     JobList jobs;
     AddAudioJobs(jobs);
+    AddMovieJob(jobs);
     AddFighterJobs(jobs);
     AddScreenJobs(jobs);
     AddEffectJob(jobs);

@@ -10,6 +10,7 @@ void AddAudioJobs(JobList& jobs);
 void AddEffectJob(JobList& jobs);
 void AddFighterJobs(JobList& jobs);
 void AddFontJob(JobList& jobs);
+void AddMovieJob(JobList& jobs);
 void AddScreenJobs(JobList& jobs);
 
 // The sources that decide how one fighter looks.
