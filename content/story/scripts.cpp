@@ -10,6 +10,7 @@
 #include "mode/cutscene/cutscene_layout.h"
 #include "mode/cutscene/script_commands.h"
 #include "mode/cutscene/script_content.h"
+#include "mode/message/dialogue_content.h"
 #include "mode/status/story_plan.h"
 #include "snd/sound_ids.h"
 
@@ -42,10 +43,18 @@ public:
         Do(DC_LOAD_CHARA, chara);
         return Do(DC_SET_B_UP, slot, slot == kLeft ? chara : kFirstLeftwardPortrait + chara);
     }
-    Script& Enter(int slot, PortraitSpot spot = kSpotHome) { return Do(DC_SET_B_UP_MOVE, slot, spot); }
+    Script& Enter(int slot) { return Do(DC_SET_B_UP_MOVE, slot, kSpotHome); }
     Script& Wait(int frames) { return Do(DC_EXE_WAIT_F, frames); }
     Script& Fade(DemoCommand fade, int frames) { return Do(fade, frames).Do(DC_EXE_WAIT_FADE); }
     Script& Say(int first, int last) { return Do(DC_SET_MESS, first, last).Do(DC_EXE_WAIT_MESS); }
+    // Whoever speaks comes to the front, so that the other's weapon does not cross its face.
+    Script& Converse(int hero, PageRange pages) {
+        for (int page = 0; page < pages.count; ++page) {
+            const bool heroSpeaks = GetCharaDialogue(hero).scenes.at(pages.offset + page).speaker == hero;
+            Do(DC_SET_B_UP_Z, kLeft, heroSpeaks ? kRight + 1 : kRight - 1).Say(page, page);
+        }
+        return *this;
+    }
     Script& Quake(int amplitude, Sfx sound) { return Do(DC_EXE_SE, sound).Do(DC_SET_BURU_V, amplitude, 2 * kBeat); }
     Script& End(DemoCommand fade, int frames) { return Do(DC_FADE_BGM, frames).Fade(fade, frames).Do(DC_STOP_BGM); }
 
@@ -78,9 +87,7 @@ Script BeforeDuel(int hero, const Meeting& meeting, PageRange pages) {
     script.Begin(meeting.background, pages).Cast(kLeft, hero).Cast(kRight, meeting.opponent);
     script.Do(DC_PLAY_BGM, meeting.music).Fade(DC_SET_WIPE_IN_F, kQuickFade).Enter(kLeft).Wait(kBeat);
     if (meeting.quake > 0) script.Quake(meeting.quake, Sfx::Slam).Wait(kBeat);
-    script.Enter(kRight).Say(0, pages.count - 1).Do(DC_SET_MESS_OUT);
-    // They cross, as blades do.
-    script.Do(DC_EXE_SE, Sfx::BladeHeavy).Enter(kLeft, kSpotFarWing).Enter(kRight, kSpotFarWing);
+    script.Enter(kRight).Converse(hero, pages).Do(DC_SET_MESS_OUT).Do(DC_EXE_SE, Sfx::BladeHeavy);
     return script.End(DC_SET_WIPE_OUT_F, kQuickFade);
 }
 
@@ -89,7 +96,7 @@ Script Aftermath(int hero, const Meeting& meeting, PageRange pages, int music) {
     script.Begin(meeting.background, pages).Cast(kLeft, hero).Cast(kRight, meeting.opponent);
     script.Do(DC_SET_B_UP_POS, kLeft, kSpotHome).Do(DC_SET_B_UP_POS, kRight, kSpotHome);
     script.Do(DC_PLAY_BGM, music).Fade(DC_SET_FADE_IN_F, kQuickFade);
-    return script.Say(0, pages.count - 1);
+    return script.Converse(hero, pages);
 }
 
 Script AfterDuel(int hero, const Meeting& meeting, PageRange pages) {
