@@ -35,7 +35,8 @@ void PaintSmoke(Canvas& canvas) {
         const Point at = center + Polar(scatter(190, 400), scatter(176, 274));
         const float radius = scatter(26, 60);
         const Path cloud = Circle(at, radius);
-        canvas.Fill(cloud, Radial(at + (center - at) * 0.1f, radius * 1.5f, {{0, Mix(kNight, kAzure, 0.2f)}, {1, kInk}}));
+        canvas.Fill(cloud,
+                    Radial(at + (center - at) * 0.1f, radius * 1.5f, {{0, Mix(kNight, kAzure, 0.2f)}, {1, kInk}}));
         Path curl;
         for (int turn = 0; turn < 4; ++turn) {
             curl.Arc(at + Point{turn % 2 * radius * 0.12f, 0}, radius * (0.96f - 0.24f * turn + 0.12f * (turn % 2)),
@@ -114,8 +115,10 @@ void DescribeChallengerScreen(ScreenBook& book) {
 
     Elements run(kLightsElements);
     AddQuarters(run, kFirstSmoke, Put(smoke, -1, -1));
-    AddQuarters(run, kFirstInnerCage, Put(lights.At(kInnerCagePattern).Add("inner cage", {161, 241}, PaintInnerCage), 159, -1));
-    AddQuarters(run, kFirstOuterCage, Put(lights.At(kOuterCagePattern).Add("outer cage", {256, 241}, PaintOuterCage), -1, -1));
+    AddQuarters(run, kFirstInnerCage,
+                Put(lights.At(kInnerCagePattern).Add("inner cage", {161, 241}, PaintInnerCage), 159, -1));
+    AddQuarters(run, kFirstOuterCage,
+                Put(lights.At(kOuterCagePattern).Add("outer cage", {256, 241}, PaintOuterCage), -1, -1));
     AddStamps(run, lights.At(kStampPattern).Add("stamp", {61, 61}, PaintStamp));
     run[kFlash] = Put(light(kFlashPattern, "challenger flash", {272, 116}, Sparkle, kIce), 185, 182);
     run[kBlueRing] = Put(light(kRingPattern, "challenger ring", {384, 384}, ShockRing, kAzure), 125, 46);
@@ -126,7 +129,8 @@ void DescribeChallengerScreen(ScreenBook& book) {
                 Put(light(kBarPattern, "challenger bar", {640, 64}, Streak, kIce), 0, 0));
     book.Run(kLightsRun.first, run);
 
-    book.Run(kCaptionRun.first, {Centered(shelf.At(kCaptionPattern).Add("challenger", {512, 176}, PaintCaption), 320, 240)});
+    book.Run(kCaptionRun.first,
+             {Centered(shelf.At(kCaptionPattern).Add("challenger", {512, 176}, PaintCaption), 320, 240)});
     book.Run(overlay::kSpinBackdropRun.first, {Put(smoke, 0, 0).Scaled(2, 2)});
 }
 

@@ -36,7 +36,8 @@ void PaintDialFace(Canvas& canvas, Color light) {
     const Point center = canvas.Center();
     const Path gear = Gear(center, kTeeth, kDialRadius - 2, kDialRadius + 6);
     Plate(canvas, gear, MetalPaint(Metal::Lacquer, gear.Bounds()), 1.5f);
-    Medallion(canvas, center, kDialRadius - 2, Radial(center, kDialRadius, {{0.1f, Mix(kInk, light, 0.55f)}, {0.9f, kInk}}));
+    Medallion(canvas, center, kDialRadius - 2,
+              Radial(center, kDialRadius, {{0.1f, Mix(kInk, light, 0.55f)}, {0.9f, kInk}}));
 }
 
 // A spark at the top of the rim, with its tail behind it.
@@ -46,7 +47,8 @@ void PaintDialHand(Canvas& canvas) {
     const Point center = canvas.Center();
     for (int behind = 0; behind < kTailDegrees; behind += 2) {
         const float strength = 1 - static_cast<float>(behind) / kTailDegrees;
-        canvas.Stroke(Path().Arc(center, kOrbit, -92 - behind, -90 - behind), kWhite.Shaded(strength), 1 + 4 * strength);
+        canvas.Stroke(Path().Arc(center, kOrbit, -92 - behind, -90 - behind), kWhite.Shaded(strength),
+                      1 + 4 * strength);
     }
     Sparkle(canvas, {center.x - 18, center.y - kOrbit - 18, 36, 36}, kWhite);
 }
@@ -64,17 +66,23 @@ void PaintDialSeal(Canvas& canvas) {
 
 void AddDial(const Shelf& shelf, Elements& run) {
     const Shelf lights = shelf.Light();
-    const Picture glow = lights.Add("dial glow", {280, 280}, [](Canvas& canvas) { Glow(canvas, canvas.Area(), kWhite); });
+    const Picture glow =
+        lights.Add("dial glow", {280, 280}, [](Canvas& canvas) { Glow(canvas, canvas.Area(), kWhite); });
     const Picture seal = lights.Add("dial seal", {120, 120}, PaintDialSeal);
     const Picture hand = lights.Add("dial hand", {204, 204}, PaintDialHand);
     const Picture ring =
         lights.Add("dial ring", {240, 240}, [](Canvas& canvas) { ShockRing(canvas, canvas.Area(), kWhite); });
+    const Picture legend = shelf.Add("dial legend", {140, 24}, [](Canvas& canvas) {
+        Panel(canvas, canvas.Area());
+        Letter(canvas, "PRESS START", canvas.Area().Inset(10, 5), kSmallPrint);
+    });
     for (const auto& [look, color] : {std::pair<int, Color>{0, kGold}, {kUrgentLook, kVermilion}}) {
         const auto paintFace = [light = color](Canvas& canvas) { PaintDialFace(canvas, light); };
         run[look + kDialGlow] = OnDial(glow).Tinted(color);
         run[look + kDialFace] = OnDial(shelf.Add("dial face", {160, 160}, paintFace));
         run[look + kDialSeal] = OnDial(seal).Tinted(color.WithAlpha(0.5f));
         run[look + kDialHand] = OnDial(hand).Tinted(Mix(color, kWhite, 0.3f));
+        run[look + kDialLegend] = Centered(legend, kCountX, kCountY + kDialRadius + 24);
         run[look + kDialPulse] = OnDial(ring).Tinted(color.WithAlpha(0.7f));
     }
     run[kBurstFlare] =
@@ -87,7 +95,7 @@ void AddSparks(const Shelf& lights, Elements& run) {
     const Picture ember = lights.Add("ember", {22, 22}, paintSparkle);
     Scatter scatter(8);
     for (int i = 0; i < kEmbers; ++i) {
-        run[kFirstEmber + i] = Centered(ember, 20 + i * 43, static_cast<int>(scatter(300, 420)));
+        run[kFirstEmber + i] = Centered(ember, 20 + i * 43, static_cast<int>(scatter(240, 310)));
     }
     const Picture star = lights.Add("continue star", {84, 84}, paintSparkle);
     for (int i = 0; i < kStars; ++i) {
@@ -153,12 +161,14 @@ void PaintSpentCharm(Canvas& canvas, int seed) {
         edge.emplace_back(x, bottom - 18 - scatter(0, 14) - (seed == 0 ? x : width - x) * 0.3f);
     }
     canvas.Layer({.mixing = Mixing::Atop}, [&] {
-        canvas.Flood(Vertical(kCord, bottom - 24, {{0, kInk.WithAlpha(0.3f)}, {0.6f, kInk.WithAlpha(0.45f)}, {1, kInk}}));
+        canvas.Flood(
+            Vertical(kCord, bottom - 24, {{0, kInk.WithAlpha(0.3f)}, {0.6f, kInk.WithAlpha(0.45f)}, {1, kInk}}));
         canvas.Stroke(Polyline(edge), kVermilion, 5);
         canvas.Stroke(Polyline(edge), kGold, 2);
     });
-    canvas.Layer({.mixing = Mixing::Erase},
-                 [&] { canvas.Fill(Polyline(edge).LineTo({width + 10, bottom}).LineTo({-4, bottom}).Close(), kBlack); });
+    canvas.Layer({.mixing = Mixing::Erase}, [&] {
+        canvas.Fill(Polyline(edge).LineTo({width + 10, bottom}).LineTo({-4, bottom}).Close(), kBlack);
+    });
 }
 
 void DescribeGameOver(ScreenBook& book) {

@@ -20,7 +20,8 @@ void DescribeBustRun(ScreenBook& book, BustUpRow row, const Element& bust) {
 
 Picture AddBust(const Shelf& shelf, const char* name, int chara, Color wash = kInk.WithAlpha(0)) {
     return shelf.Add(name, {kBustPlace.width, kBustPlace.height}, [=](Canvas& canvas, Gallery& gallery) {
-        gallery.TallBust(chara, {-kBustReach, kBustHeadroom, canvas.Width() + kBustReach, canvas.Height() - kBustHeadroom});
+        gallery.TallBust(chara,
+                         {-kBustReach, kBustHeadroom, canvas.Width() + kBustReach, canvas.Height() - kBustHeadroom});
         canvas.Layer({.mixing = Mixing::Atop}, [&] { canvas.Flood(wash); });
     });
 }

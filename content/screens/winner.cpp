@@ -19,7 +19,8 @@ void PaintPanel(Canvas& canvas) {
         constexpr int kRays = 28;
         canvas.Translate(center);
         canvas.Rotate(-90.0f / kRays);  // a ray lies astride each seam
-        Sunburst(canvas, {}, 420, kRays, Radial({}, 400, {{0, kGold.WithAlpha(0.45f)}, {1, kVermilion.WithAlpha(0.04f)}}));
+        Sunburst(canvas, {}, 420, kRays,
+                 Radial({}, 400, {{0, kGold.WithAlpha(0.45f)}, {1, kVermilion.WithAlpha(0.04f)}}));
     });
 }
 
@@ -82,8 +83,8 @@ void AddTitle(const Shelf& shelf, Elements& run) {
     run[kTitleBand] = Put(band, -46, 42);
     run[kTitleWord] = Put(word, 6, 48);
     const Shelf lights = shelf.Light();
-    run[kTitleLine] =
-        Put(lights.Add("winner line", {640, 64}, [](Canvas& canvas) { Streak(canvas, canvas.Area(), kPaleGold); }), 0, 0);
+    run[kTitleLine] = Put(
+        lights.Add("winner line", {640, 64}, [](Canvas& canvas) { Streak(canvas, canvas.Area(), kPaleGold); }), 0, 0);
     run[kTitleGlint] =
         Put(lights.Add("winner glint", {60, 34}, [](Canvas& canvas) { Sparkle(canvas, canvas.Area(), kGold); }), 0, 0);
 }
@@ -139,13 +140,14 @@ void PaintHeadings(Canvas& canvas) {
         int edge;
         Align align;
     };
-    constexpr Heading kHeadings[] = {{"ROUND", kRoundLeft, Align::Left},      {"LIFE", kLifeRight, Align::Right},
-                                     {"TIME", kTimeRight, Align::Right},      {"POINTS", kProductRight, Align::Right},
-                                     {"BONUS", kBonusLeft, Align::Left},      {"POINTS", kBonusRight, Align::Right}};
+    constexpr Heading kHeadings[] = {{"ROUND", kRoundLeft, Align::Left}, {"LIFE", kLifeRight, Align::Right},
+                                     {"TIME", kTimeRight, Align::Right}, {"POINTS", kProductRight, Align::Right},
+                                     {"BONUS", kBonusLeft, Align::Left}, {"POINTS", kBonusRight, Align::Right}};
     constexpr int kRoom = 100;
     canvas.Fill(Rectangle(canvas.Area()), MetalPaint(Metal::Lacquer, canvas.Area()));
     for (const int y : {0, canvas.Height() - 1}) {
-        canvas.Fill(Rectangle({0, y, canvas.Width(), 1}), Horizontal(0, 640, {{0, kBronze}, {0.5f, kGold}, {1, kBronze}}));
+        canvas.Fill(Rectangle({0, y, canvas.Width(), 1}),
+                    Horizontal(0, 640, {{0, kBronze}, {0.5f, kGold}, {1, kBronze}}));
     }
     for (const auto& [words, edge, align] : kHeadings) {
         Letter(canvas, words, {align == Align::Left ? edge : edge - kRoom, 4, kRoom, 14},
@@ -155,7 +157,8 @@ void PaintHeadings(Canvas& canvas) {
 
 void PaintRoundLabel(Canvas& canvas, int round) {
     constexpr std::array<const char*, kMaxRoundWins> kOrdinals = {"1ST", "2ND", "3RD", "4TH", "5TH"};
-    Letter(canvas, kOrdinals[round], {kRoundLeft, 1, 48, kRowHeight - 2}, kHeading.In(Metal::Paper).Aligned(Align::Left));
+    Letter(canvas, kOrdinals[round], {kRoundLeft, 1, 48, kRowHeight - 2},
+           kHeading.In(Metal::Paper).Aligned(Align::Left));
     Letter(canvas, "×", {kLifeRight + 2, 0, 20, kRowHeight}, kHeading);
     Letter(canvas, "=", {kTimeRight + 2, 0, 20, kRowHeight}, kHeading);
 }

@@ -223,7 +223,9 @@ private:
     static constexpr FloatPairKey kScale[] = {{0, 3, 1.25f}, {20, 0, 0}};
     static constexpr ValueKey kAlpha[] = {{0, 0}, {10, 192}, {20, 0}};
 
-    void DrawAt(const Moment& moment) override { PulsingSprite(kLightsRun[kFlash], kScale, kAlpha, moment.count).Draw(); }
+    void DrawAt(const Moment& moment) override {
+        PulsingSprite(kLightsRun[kFlash], kScale, kAlpha, moment.count).Draw();
+    }
 };
 
 // A fainter copy that follows a particle at a fixed distance.
@@ -329,7 +331,8 @@ private:
         } else if (exitStep < 0) {
             DrawCaption(DriftedX(driftStep));
         } else if (exitStep < kSlideFrames) {
-            DrawCaption(DriftedX(kDriftFrames - 1) + kExitDistance * (1 - CosDeg(ToInt(kExitDegreesPerFrame * exitStep))));
+            DrawCaption(DriftedX(kDriftFrames - 1) +
+                        kExitDistance * (1 - CosDeg(ToInt(kExitDegreesPerFrame * exitStep))));
         }
     }
 

@@ -53,7 +53,7 @@ void Play(LayoutRun run, int element, const Motion& motion, int frame, bool mirr
 void ShowEmbers(int frame) {
     constexpr int kLife = 180;
     constexpr int kStagger = 83;
-    static constexpr Motion kRise = {.position = {{0, 0, 0}, {60, 14, -110}, {120, -6, -240}, {kLife, 20, -390}},
+    static constexpr Motion kRise = {.position = {{0, 0, 0}, {60, 14, -80}, {120, -6, -180}, {kLife, 20, -290}},
                                      .scale = {EvenScale(0, 110), EvenScale(kLife, 40)},
                                      .angle = {{0, 0}, {kLife, 270}},
                                      .alpha = {{0, 0}, {20, 100}, {120, 80}, {kLife, 0}}};
@@ -110,7 +110,8 @@ void clsMlgoChara::DrawSlidingIn(int frame) const {
     constexpr float kFromY = 64;
     if (frame < kStart) return;
     const float toGo = ShareToGo(frame - kStart);
-    clsBustUpDraw::DrawAlt(owner->chara, EnlargedAt(kBesideDial + kFromX * toGo, kFromY * toGo), /*showOptional=*/false);
+    clsBustUpDraw::DrawAlt(owner->chara, EnlargedAt(kBesideDial + kFromX * toGo, kFromY * toGo),
+                           /*showOptional=*/false);
 }
 
 // The fighter turns to light, and the light narrows to nothing.
@@ -212,6 +213,7 @@ void clsMlgoEffect::DrawCountdown(int frameInSecond) const {
         {kDialSeal, {.angle = {{0, 0}, {10, -45}}}},
         {kDialHand, {.angle = {{0, 0}, {60, -360}}}},
         {kDialPulse, {.scale = {EvenScale(0, 70), EvenScale(24, 135)}, .alpha = {{0, 100}, {24, 0}}}},
+        {kDialLegend, {}},
     };
     constexpr int kFirstCalmSecond = 6;
 

@@ -32,6 +32,7 @@ enum DialElement {
     kDialSeal,
     kDialHand,
     kDialPulse,
+    kDialLegend,
     kUrgentLook = 10,  // added to any of the above in the last seconds
     kBurstFlare = 20,
     kBurstRing,
