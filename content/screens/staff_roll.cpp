@@ -39,8 +39,7 @@ constexpr ToolCard kToolCards[] = {
     {"THE CABINET", {{{"Window and controls", "SDL2"}, {"Graphics", "OpenGL and libepoxy"}, {"Mixing", "SDL2_mixer"}}}},
     {"PICTURES", {{{"Painting", "Cairo"}, {"Textures", "libsquish"}, {"Movie frames", "libjpeg-turbo"}}}},
     {"LETTERS", {{{"Titles", "League Spartan"}, {"Dialogue", "M PLUS"}, {"Encoding", "iconv"}}}},
-    {"SOUND",
-     {{{"Music", "FluidSynth and TimGM6mb"}, {"Voices", "eSpeak NG"}, {"Sound files", "libsndfile"}}}},
+    {"SOUND", {{{"Music", "FluidSynth and TimGM6mb"}, {"Voices", "eSpeak NG"}, {"Sound files", "libsndfile"}}}},
     {"THE WORKSHOP", {{{"Building", "CMake and Ninja"}, {"Testing", "GoogleTest"}, {"Timing", "Google Benchmark"}}}},
 };
 
@@ -58,12 +57,12 @@ void PaintLogoAt(Canvas& canvas, float top) {
 // The figures stand to the left and to the right by turns, facing their names.
 void PaintFighterCard(Canvas& canvas, Gallery& gallery, const CastMember& member, bool onLeft) {
     const auto across = [&](float x) { return onLeft ? x : kCardWidth - x; };
-    gallery.Crest(member.id, {across(370), 170}, 84);
+    gallery.Crest(member.id, {across(396), 226}, 84);
     canvas.Scoped([&] {
         if (!onLeft) canvas.Mirror();
-        gallery.Figure(member.id, FigurePose::Victory, {175, 350}, 0.8f);
+        gallery.Figure(member.id, FigurePose::Victory, {192, 397}, 0.76f);
     });
-    const Box plate = {across(350) - 156, 280, 312, 78};
+    const Box plate = {across(368) - 140, 322, 280, 78};
     Panel(canvas, plate);
     Letter(canvas, member.name, {plate.x + 24, plate.y + 10, plate.width - 48, 38});
     Letter(canvas, member.epithet, {plate.x + 24, plate.y + 51, plate.width - 48, 16}, kSmallPrint);
@@ -130,7 +129,9 @@ void PaintFarewell(Canvas& canvas, Gallery& gallery) {
     const auto portrait = [&](int chara, Point at, float radius) {
         Medallion(canvas, at, radius, Rgb(FindCastMember(chara)->lacquer).Shaded(0.5f));
         const float inner = radius * 0.84f;
-        canvas.Clipped(Circle(at, inner), [&] { gallery.Face(chara, {at.x - inner, at.y - inner, 2 * inner, 2 * inner}); });
+        canvas.Clipped(Circle(at, inner), [&] {
+            gallery.Face(chara, {at.x - inner, at.y - inner, 2 * inner, 2 * inner});
+        });
     };
     Backdrop(canvas, kVermilion);
     Seal(canvas, center, 215, kGold.WithAlpha(0.3f));
