@@ -8,6 +8,7 @@ JobList AllJobs() {
     AddMovieJob(jobs);
     AddFighterJobs(jobs);
     AddScreenJobs(jobs);
+    AddStageJobs(jobs);
     AddEffectJob(jobs);
     AddFontJob(jobs);
     return jobs;

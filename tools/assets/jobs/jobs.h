@@ -12,6 +12,7 @@ void AddFighterJobs(JobList& jobs);
 void AddFontJob(JobList& jobs);
 void AddMovieJob(JobList& jobs);
 void AddScreenJobs(JobList& jobs);
+void AddStageJobs(JobList& jobs);
 
 // The sources that decide how one fighter looks.
 std::vector<std::string> FighterSources(const content::CastMember& member);
