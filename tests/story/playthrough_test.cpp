@@ -1,24 +1,15 @@
 // A whole story through the switches, from the coin to the title.
-#include <gtest/gtest.h>
-
-#include "mode/status/game_status.h"
-#include "tools/rig/rig.h"
+#include "tests/mode/arcade.h"
 
 namespace {
 
-class Playthrough : public testing::Test {
+class Playthrough : public Arcade {
 protected:
     void CoinUpAndSelect() {
-        rig.Boot();
-        rig.Press("1p.coin");
-        ASSERT_TRUE(rig.Until("attract", "start"));
-        rig.Wait(30);
-        rig.Press("1p.start");
-        ASSERT_TRUE(rig.Until("mode", "select"));
-        while (rig.Get("mode") == "select") {
-            rig.Wait(60);
-            rig.Press("1p.a");
-        }
+        Open();
+        InsertCoin();
+        TapUntil("1p.start", "mode", "select");
+        TapUntil("1p.a", "mode", "cutscene");
     }
 
     // Answers what was played: a digit for each scene, and an x for each battle.
@@ -36,12 +27,11 @@ protected:
 
     // One blow wins, and so does the clock.
     void WeighTheFight() {
-        const bool loses = roundsToLose > CGameStatus::GetPlayer(0).lostRounds;
+        const bool loses = roundsToLose > p1.lostRounds;
         rig.Set(loses ? "life1" : "life2", 1);
         rig.Set(loses ? "life2" : "life1", 99'999);
     }
 
-    rig::Rig rig;
     int roundsToLose = 0;
 };
 
@@ -51,11 +41,7 @@ TEST_F(Playthrough, NineStagesLeadToTheEndingTheInitialsTheStaffRollAndTheTitle)
 
     ASSERT_EQ(rig.Get("naming1"), "1");
     rig.Wait(60);
-    rig.Press("1p.a");
-    rig.Press("1p.a");
-    rig.Press("1p.a");
-    rig.Press("1p.a");
-    ASSERT_TRUE(rig.Until("naming1", "0", 300));
+    TapUntil("1p.a", "naming1", "0");
     EXPECT_EQ(rig.Get("mode"), "ending");
     EXPECT_EQ(CGameStatus::GetRanking(RankingKind::HighScore)[0].initials, ToInitials("AAA"));
 
