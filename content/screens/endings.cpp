@@ -57,7 +57,7 @@ void PaintDial(Canvas& canvas, int hour, Color light) {
                  Radial(kDialCenter, 480, {{0.2f, light.WithAlpha(0.14f)}, {1, light.WithAlpha(0)}}));
         Glow(canvas, {kDialCenter.x - 220, kDialCenter.y - 220, 440, 440}, light.WithAlpha(0.2f));
     });
-    Seal(canvas, kDialCenter, kDialRadius, kPaleGold.WithAlpha(0.7f), 12);
+    Seal(canvas, kDialCenter, kDialRadius, kPaleGold.WithAlpha(0.45f), 12);
     for (const auto& [angle, length] : {std::pair{0.0f, 0.85f}, {30.0f * hour, 0.55f}}) {
         const float tip = -kDialRadius * length;
         const Path hand = Polygon({{0, 16}, {-5, tip * 0.6f}, {0, tip}, {5, tip * 0.6f}});

@@ -91,7 +91,9 @@ Image PaintStageWindow(int stage, Box window, float scale) {
     Painting near(scene.lighting, window, scale);
     near.Spray(window, [&](Point at) { return far.Sample(at); });
     scene.paintNear(near);
-    return near.ToImage();
+    // The near layer may have cut a window through its copy of the distance.
+    far.GetCanvas().Draw(near.ToImage(), window);
+    return far.ToImage();
 }
 
 }  // namespace content::scenery
