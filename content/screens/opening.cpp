@@ -61,11 +61,13 @@ void PaintHouses(Canvas& canvas, float skyline, float size, Color color) {
 // Its hands stand at eleven: one hour is left.
 void PaintDial(Canvas& canvas) {
     Plate(canvas, Gear(kDial, 24, kDialRadius + 6, kDialRadius + 16), kBronze.Shaded(0.7f), 1);
-    Medallion(canvas, kDial, kDialRadius, Radial(kDial, kDialRadius, {{0, kPaleGold}, {0.55f, kEmber}, {1, kVermilion}}));
+    Medallion(canvas, kDial, kDialRadius,
+              Radial(kDial, kDialRadius, {{0, kPaleGold}, {0.55f, kEmber}, {1, kVermilion}}));
     Seal(canvas, kDial, kDialRadius * 0.86f, kOxblood.WithAlpha(0.8f), 12);
     for (const auto& [angle, length] : {std::pair{0.0f, 0.82f}, {-30.0f, 0.56f}}) {
         const float tip = -kDialRadius * length;
-        canvas.Fill(Polygon({{0, 14}, {-6, tip * 0.55f}, {0, tip}, {6, tip * 0.55f}}).Rotated(angle).Moved(kDial), kInk);
+        canvas.Fill(Polygon({{0, 14}, {-6, tip * 0.55f}, {0, tip}, {6, tip * 0.55f}}).Rotated(angle).Moved(kDial),
+                    kInk);
     }
     Medallion(canvas, kDial, 10, kInk);
 }
@@ -131,7 +133,8 @@ void PaintFeather(Canvas& canvas, int shape, Color vane, Color quill) {
 void DescribeFeathers(const Shelf& shelf) {
     for (int shape = 0; shape < kFeatherShapes; ++shape) {
         const auto add = [&](const Shelf& on, int pattern, Color vane, Color quill) {
-            on.At(pattern).Add("feather", kFeatherSize, [=](Canvas& canvas) { PaintFeather(canvas, shape, vane, quill); });
+            on.At(pattern).Add("feather", kFeatherSize,
+                               [=](Canvas& canvas) { PaintFeather(canvas, shape, vane, quill); });
         };
         add(shelf.Light(), kLightFeatherPattern + shape, Mix(kGold, kPaper, 0.6f), kWhite);
         add(shelf.Tint(), DarkFeatherShadePattern(shape), Rgb(0x140A28), kInk);
@@ -143,7 +146,8 @@ void DescribeFeathers(const Shelf& shelf) {
 
 void DescribeOpening(ScreenBook& book) {
     const Shelf shelf = book.In(kBankOpeningDemo);
-    book.Run(GetBackgroundRun(kOpeningBackground).first, {Put(shelf.Add("city", kCitySize, PaintCity), -kOpeningPan, 0)});
+    book.Run(GetBackgroundRun(kOpeningBackground).first,
+             {Put(shelf.Add("city", kCitySize, PaintCity), -kOpeningPan, 0)});
     DescribeFeathers(shelf);
 }
 

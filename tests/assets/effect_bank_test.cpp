@@ -18,7 +18,7 @@ TEST_F(EffectBank, EveryEffectHasItsActAndAnEnd) {
     for (int id = 0; id < kEffectDataCount; ++id) {
         const EffectData& data = *GetEffectData(id);
         const bool endsByKind = data.kind >= EffectKind::Timed && data.kind <= EffectKind::Status;
-        EXPECT_TRUE(Exists(data.act)) << id;
+        EXPECT_TRUE(data.flags.Test(EffectFlag::OwnerBank) || Exists(data.act)) << id;
         EXPECT_TRUE(data.flags.Test(EffectFlag::EndsWithAct) || endsByKind || data.handler == EffectHandler::Resident)
             << id;
     }

@@ -5,7 +5,10 @@
 namespace content {
 
 const Tale& GetTale(int chara) {
-    static const std::array tales = {VermilTale(), TollanTale(), OrrelleTale(), FusewickTale(), SpindleTale(), TrivaneTale(), HalcyreTale(), GlacienneTale(), SkitterTale(), MothlinTale(), GrumboldTale(), TinkrumTale(), VesperineTale(), KestrexTale(), CharrowTale(), AurelisTale()};
+    static const std::array tales = {VermilTale(),    TollanTale(),  OrrelleTale(),  FusewickTale(),
+                                     SpindleTale(),   TrivaneTale(), HalcyreTale(),  GlacienneTale(),
+                                     SkitterTale(),   MothlinTale(), GrumboldTale(), TinkrumTale(),
+                                     VesperineTale(), KestrexTale(), CharrowTale(),  AurelisTale()};
     const auto found = std::ranges::find(tales, chara, &Tale::hero);
     return found != tales.end() ? *found : tales.front();
 }
