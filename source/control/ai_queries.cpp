@@ -111,9 +111,11 @@ bool AiIsHardDifficulty() {
     return CGameStatus::GetDifficulty() >= kHardDifficulty;
 }
 
-int AiAlertness(int perDifficulty) {
-    return CGameStatus::GetStage() * kAlertnessPerStage +
-           std::max(CGameStatus::GetDifficulty() - kMiddleDifficulty, 0) * perDifficulty;
+int AiAlertness(int perStepAboveMiddle, int perDifficulty) {
+    const int difficulty = CGameStatus::GetDifficulty();
+    const int stageShare = CGameStatus::GetStage() * kAlertnessPerStage;
+    if (difficulty <= kMiddleDifficulty) return stageShare;
+    return stageShare + (difficulty - kMiddleDifficulty) * perStepAboveMiddle + difficulty * perDifficulty;
 }
 
 bool AiTimerRuns(AiController& ai, AiTimer timer) {

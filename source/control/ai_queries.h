@@ -30,8 +30,9 @@ bool AiStopsAtContact(const AiContext& context);
 // The final boss neither jumps, crouches, throws nor spends the BG gauge.
 bool AiIsBoss(const AiContext& context);
 bool AiIsHardDifficulty();
-// A chance in percent: four for each stage, and `perDifficulty` for each difficulty above the middle one.
-int AiAlertness(int perDifficulty);
+// A chance in percent: four for each stage and, above the middle difficulty, `perStepAboveMiddle` for each step above
+// it and `perDifficulty` for each difficulty counted from 0.
+int AiAlertness(int perStepAboveMiddle, int perDifficulty = 0);
 
 // Ticks a timer; true while it was still running.
 bool AiTimerRuns(AiController& ai, AiTimer timer);

@@ -39,20 +39,23 @@ struct LevelChance {
 constexpr LevelChance kAirRecoveryChance{15, 90};
 constexpr LevelChance kQuickRecoveryChance{8, 56};
 
-// A chance that grows with the stage and with each difficulty above the middle one, and is scaled by a gauge.
+// A chance that grows with the stage and above the middle difficulty, and is scaled by a gauge.
 struct CounterChance {
-    int perDifficulty;
+    int perStepAboveMiddle;
+    int perDifficulty;  // added above the middle difficulty, counted from 0
     int tenthsAtFullGauge;
 
     bool Roll(int gauge) const {
         constexpr int kTenths = 10;
-        return AiChance(AiAlertness(perDifficulty) * tenthsAtFullGauge * gauge / (kTenths * kBgGaugeFull));
+        const int alertness = AiAlertness(perStepAboveMiddle, perDifficulty);
+        return AiChance(alertness * tenthsAtFullGauge * gauge / (kTenths * kBgGaugeFull));
     }
 };
 
-constexpr CounterChance kActCounterChance{12, 8};
-constexpr CounterChance kGroundProjectileChance{7, 9};
-constexpr CounterChance kAirProjectileChance{17, 9};
+constexpr CounterChance kActCounterChance{12, 0, 8};
+constexpr CounterChance kGroundProjectileChance{7, 0, 9};
+// A strong CPU is quicker still to dash through a shot fired from the air.
+constexpr CounterChance kAirProjectileChance{7, 10, 9};
 
 // The chance in each frame of a last-ditch move: none above half life, and most when the clock runs out.
 int Desperation(const AiContext& context) {
