@@ -32,6 +32,8 @@ int ShareOf(int damage, int hits) {
 
 Shot Graded(Shot shot, Grade grade) {
     if (!grade.isSuper) {
+        // One plain shot at a time; a charged one or a super's does not wait for it.
+        shot.limited = true;
         shot.velocity.x *= grade.Pick(1.0F, 1.45F, 1.35F);
         if (grade.IsCharged()) {
             constexpr float kLarger = 1.25F;
