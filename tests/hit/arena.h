@@ -81,7 +81,7 @@ private:
         const ActKey* key;
     };
 
-    std::array<ActTables, kSideCount> banks_;
+    std::array<ActTables, kActBankCount> banks_;
     std::deque<ActKey> keys_;
     std::deque<Shown> shown_;
     std::deque<CBullet> slots_;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/hit/arena.h"
 
 namespace {
@@ -66,6 +68,22 @@ TEST_F(Strikes, ATradeHitsBoth) {
     EXPECT_TRUE(left.IsInReaction() && right.IsInReaction());
     EXPECT_GT(left.pendingDamage, 0);
     EXPECT_GT(right.pendingDamage, 0);
+}
+
+TEST_F(Strikes, AnAfterImageDrawsTheBlowOfNeitherSideAndIsNeitherHurtNorPushed) {
+    CTcb& image = *CreateTcb(nullptr, right.side, TcbKind::AfterImage, nullptr, false);
+    image.SetPos(1060, 0);
+    Show(image, {Box(BoxType::Push, -30, 60), Box(BoxType::Hurt, -40, 80)});
+    Punch(left);
+    RunHitJudgement();
+
+    const auto records = HitList::Records();
+    EXPECT_TRUE(std::ranges::all_of(records, [&image](const HitRecord& record) {
+        return record.a.object != &image && (record.b.object != &image || record.kind == HitKind::Decoy);
+    }));
+    EXPECT_TRUE(std::ranges::any_of(records, [&image](const HitRecord& record) { return record.b.object == &image; }));
+    EXPECT_EQ(image.x, 1060);
+    EXPECT_EQ(Hits(left), 1);
 }
 
 TEST_F(Strikes, EachGuardStopsAllButTheAttackMadeToBeatIt) {
