@@ -79,6 +79,20 @@ TEST_F(CpuRoutine, AFullRoutineRunsOnAndItsOperandsCrossTheEnd) {
     EXPECT_EQ(Run(7), "2255299");
 }
 
+TEST_F(CpuRoutine, TheLastCommonAndTheLastOwnRoutineEndWithTheirBytes) {
+    constexpr AiRoutine kCrouches{Crouch, AiFrames(0), Crouch, AiFrames(0), Crouch, AiFrames(0), Crouch, AiFrames(0)};
+    AiRoutine& lastOwn = GetAiCharaData(0).tables.routines.back();
+    GetAiCharaData(0).tables.routines.front() = {JumpUp};
+    for (const AiRoutineId last : {AiRoutineId{kAiFirstCharaRoutine - 1}, AiRoutineId{255}}) {
+        AiReset(ai);
+        Routine(0) = {Stand, AiFrames(0), Goto, AiTarget(last)};
+        (last < kAiFirstCharaRoutine ? Routine(last) : lastOwn) = kCrouches;
+        const std::string sticks = Run(40);
+        EXPECT_NE(sticks.find("52222"), std::string::npos) << int{last};
+        EXPECT_EQ(sticks.find('8'), std::string::npos) << int{last};
+    }
+}
+
 TEST_F(CpuRoutine, ACommandThatNeverEndsIsGivenUpAfterTenSeconds) {
     Routine(0) = {Idle, Crouch, AiFrames(200)};
     Run(1);
