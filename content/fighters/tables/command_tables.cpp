@@ -67,11 +67,10 @@ CancelTable MakeVermilCancelTable() {
     constexpr std::uint8_t air9 = kAirMediumMark;
     constexpr std::uint8_t air14 = kAirHeavyMark;
     CancelTable table = MakeCancelTable();
-    const auto only = [&table](AttackAction attack, const AttackRow& attacks, bool jumps) -> CancelRow& {
+    const auto only = [&table](AttackAction attack, const AttackRow& attacks, bool jumps) {
         CancelRow& row = table.at(static_cast<std::size_t>(attack));
         row = {.attacks = attacks, .jump = jumps, .highJump = jumps};
         row.specialClass.fill(true);
-        return row;
     };
     only(Light, {no, 1, no, no, 5, no, 7, 8, 10, 11, 12, 13, no, no, no, no, no, no, no}, false);
     only(AirLight, {no, no, no, no, air9, air9, air9, air9, air14, air14, air14, air14, 15, no, no, 18, 19, no, no},
