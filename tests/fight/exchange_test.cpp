@@ -88,6 +88,15 @@ TEST_F(Exchange, ALauncherIsJumpCancelledIntoAnAirCombo) {
     EXPECT_TRUE(Did(p1, {CrouchHeavy, BasicAction::JumpPrepare, AirMedium}));
 }
 
+TEST_F(Exchange, AStandingHeavyThatConnectsIsJumpCancelledButNotChained) {
+    Enter({"1p.c"});
+    ASSERT_TRUE(Connects());
+    Enter({"1p.b"});
+    rig.Hold("1p.up 1p.right");
+    ASSERT_TRUE(Until([&] { return !p1.IsDoing(Heavy); }));
+    EXPECT_TRUE(p1.IsDoing(BasicAction::JumpPrepare)) << testing::PrintToString(p1.CurrentAction());
+}
+
 TEST_F(Exchange, WithSimpleCommandsOneButtonWalksAlongAChain) {
     p1.chainRoute.simpleMode = true;
     p1.SetUpCommandState();

@@ -35,6 +35,7 @@ protected:
 TEST_F(Match, TwoKnockOutsWinIt) {
     Begin();
     EndByKnockOut("1p.a");
+    EXPECT_EQ(GetRoundRecord(0).results[0].kind, RoundResultKind::KnockOut);
     EXPECT_TRUE(Did(p2, {ReactionAction::KnockOutFall, ReactionAction::RiseAfterLoss, BasicAction::Stand}));
     EXPECT_EQ(p2.life, p2.maxLife);
     EXPECT_GT(p2.GetPowerGauge(), p1.GetPowerGauge());
@@ -61,6 +62,7 @@ TEST_F(Match, TimeOverGoesToTheLongerBarAndADrawThenDecidesForTheLeader) {
     Begin();
     EndByTime(1000);
     EXPECT_EQ(Wins(), std::pair(1, 0));
+    EXPECT_EQ(GetRoundRecord(0).results[0].kind, RoundResultKind::Decision);
     EXPECT_TRUE(Did(p2, {BasicAction::StandBy, BasicAction::LosePose}));
 
     EndByTime(0);
@@ -72,6 +74,8 @@ TEST_F(Match, TimeOverGoesToTheLongerBarAndADrawThenDecidesForTheLeader) {
 TEST_F(Match, AfterATimeOverDrawBothPoseAndTheFinalRoundFollows) {
     Begin();
     EndByTime(0);
+    EXPECT_EQ(Wins(), std::pair(1, 1));
+    EXPECT_EQ(GetRoundState().winner, kNoWinner);
     EXPECT_EQ(GetRoundRecord(1).results[0].kind, RoundResultKind::TimeOverDraw);
     EXPECT_TRUE(Did(p1, {BasicAction::DrawPose}));
     EXPECT_TRUE(Did(p2, {BasicAction::DrawPose}));

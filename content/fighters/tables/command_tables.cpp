@@ -60,6 +60,25 @@ CancelTable MakeCancelTable() {
     return table;
 }
 
+// Vermil's light, air light and heavy attacks have rows of their own: the light one leads only upwards, the air light
+// one only into the stronger air attacks, and the heavy one only into a jump.
+CancelTable MakeVermilCancelTable() {
+    constexpr std::uint8_t no = kNoMove;
+    constexpr std::uint8_t air9 = kAirMediumMark;
+    constexpr std::uint8_t air14 = kAirHeavyMark;
+    CancelTable table = MakeCancelTable();
+    const auto only = [&table](AttackAction attack, const AttackRow& attacks, bool jumps) {
+        CancelRow& row = table.at(static_cast<std::size_t>(attack));
+        row = {.attacks = attacks, .jump = jumps, .highJump = jumps};
+        row.specialClass.fill(true);
+    };
+    only(Light, {no, 1, no, no, 5, no, 7, 8, 10, 11, 12, 13, no, no, no, no, no, no, no}, false);
+    only(AirLight, {no, no, no, no, air9, air9, air9, air9, air14, air14, air14, air14, 15, no, no, 18, 19, no, no},
+         false);
+    only(Heavy, kNoAttacks, true);
+    return table;
+}
+
 // Pressing A again and again walks along a row.
 ChainRouteRow Route(ChainStance stance, std::uint8_t key, CommonCommand opener,
                     std::initializer_list<CommonCommand> targets) {
@@ -93,9 +112,10 @@ const CharaCommandData& GetCharaCommandData(int chara) {
     return content::PerChara<content::CommandsOf>(chara);
 }
 
-const CancelTable& GetCancelTable(int) {
-    static const CancelTable table = content::MakeCancelTable();
-    return table;
+const CancelTable& GetCancelTable(int chara) {
+    static const CancelTable common = content::MakeCancelTable();
+    static const CancelTable vermil = content::MakeVermilCancelTable();
+    return chara == Chara::kVermil ? vermil : common;
 }
 
 std::span<const ChainRouteRow> GetChainRouteRows(int) {

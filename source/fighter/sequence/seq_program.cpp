@@ -87,6 +87,7 @@ void StartSeqProgram(const SpawnContext& ctx, int program, int baseAct) {
 void SeqProgramProc(const SpawnContext& ctx) {
     CFighter& fighter = ctx.fighter;
     SeqRunner& runner = fighter.seqRunner;
+    if (!runner.CurrentStep()) return ReturnToNeutral(ctx);
     const SeqStep& step = *runner.CurrentStep();
     SeqCheckCondition(ctx, step);
     const bool branches = runner.overrideAct != SeqRunner::kNone;

@@ -123,10 +123,12 @@ constexpr std::array kStanceFlags{ModeFlag::GroundStance, ModeFlag::Crouching,  
                                   ModeFlag::GuardStance,  ModeFlag::DamageStance, ModeFlag::SpecialStance};
 
 // By Stance.
-constexpr std::array<ModeFlags, 20> kStanceTable = [] {
+using StanceTable = std::array<ModeFlags, 20>;
+
+constexpr StanceTable kStanceTable = [] {
     using enum ModeFlag;
     // clang-format off
-    return std::array<ModeFlags, 20>{{
+    return StanceTable{{
         {GroundStance}, {GroundStance, Crouching}, {},
         {GroundStance, AttackStance}, {GroundStance, Crouching, AttackStance}, {AttackStance},
         {GroundStance, AttackStance, SpecialStance}, {GroundStance, Crouching, AttackStance, SpecialStance},

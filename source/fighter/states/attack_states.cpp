@@ -166,8 +166,10 @@ struct AttackState {
     int act = kNoAct;
 };
 
-// By attack id.
-constexpr std::array<AttackState, ToIndex(AttackAction::Nothing)> kAttackStateTable{{
+// By attack id; AttackAction::Nothing and the special moves have no state here.
+using AttackStateTable = std::array<AttackState, ToIndex(AttackAction::Nothing)>;
+
+constexpr AttackStateTable kAttackStateTable{{
     {StartGroundAttack, BodyAct::kLightAttack},
     {StartGroundAttack, BodyAct::kLightAttack + 1},
     {StartGroundAttack, BodyAct::kLightAttack + 2},

@@ -8,10 +8,12 @@
 
 namespace {
 
-constexpr std::array<ChargeRow, kCharaCount> kChargeTable = [] {
+using ChargeTable = std::array<ChargeRow, kCharaCount>;
+
+constexpr ChargeTable kChargeTable = [] {
     using enum AttackAction;
     using Entries = std::initializer_list<ChargeEntry>;
-    std::array<ChargeRow, kCharaCount> table{};
+    ChargeTable table{};
     const auto set = [&table](CharaId chara, Entries plain, Entries heavy) {
         std::ranges::copy(plain, table[chara].begin());
         std::ranges::copy(heavy, table[chara].begin() + kFirstHeavyCharge);
