@@ -1,6 +1,8 @@
 // Making, finding and releasing battle objects.
 #include "battle/objects/battle_objects.h"
 
+#include <optional>
+
 #include "act/tcb_pool.h"
 #include "battle/objects/object_walk.h"
 #include "battle/presentation/freeze.h"
@@ -37,11 +39,15 @@ void ForEachTcbOfSide(int side, Visitor visit) {
 }  // namespace
 
 CTcb* CreateTcb(CTcb* parent, int owner, TcbKind kind, TcbCallback callback, bool particle) {
+    if (IsFighterSide(owner) && parent == nullptr) parent = GetFighter(owner).body;
+    // A full particle pool may give up the parent's own record, so the parent is read before a record is taken.
+    std::optional<CTcb> parentBefore;
+    if (particle && parent != nullptr) parentBefore = *parent;
     CTcb* object = particle ? NewParticleTcb(owner) : NewBattleTcb(owner);
     if (object == nullptr) return nullptr;
+    if (parentBefore) parent = &*parentBefore;
 
     if (IsFighterSide(owner)) {
-        if (parent == nullptr) parent = GetFighter(owner).body;
         SetUpFighterObject(*object, *parent, GetFighter(owner), kind);
     } else {
         SetUpEffectObject(*object, parent, owner, kind);
