@@ -67,7 +67,7 @@ TEST_F(TcbPools, AFullParticlePoolRecyclesAndCutsTheVictimsLinks) {
     EXPECT_EQ(Count(ParticleTcbs()), kParticleTcbCount);
 }
 
-TEST_F(TcbPools, AParticleMadeByAParticleStartsWhereItsParentWasEvenIfTheParentIsRecycled) {
+TEST_F(TcbPools, AFullParticlePoolNeverRecyclesTheParentOfTheNewParticle) {
     for (int i = 0; i < kParticleTcbCount; ++i)
         NewParticleTcb(TcbGroup::kEffects)->SetPos(static_cast<float>(i), 50);
 
@@ -75,6 +75,7 @@ TEST_F(TcbPools, AParticleMadeByAParticleStartsWhereItsParentWasEvenIfTheParentI
         CTcb& parent = GetTcbBlock()[kBattleTcbCount + i % kParticleTcbCount];
         parent.SetPos(static_cast<float>(i), 50);
         const CTcb* child = CreateTcb(&parent, TcbGroup::kEffects, TcbKind::Effect, nullptr, true);
+        ASSERT_NE(child, &parent) << i;
         ASSERT_EQ(std::pair(child->x, child->y), std::pair(static_cast<float>(i), 50.0f)) << i;
     }
 }

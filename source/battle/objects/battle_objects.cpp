@@ -1,8 +1,6 @@
 // Making, finding and releasing battle objects.
 #include "battle/objects/battle_objects.h"
 
-#include <optional>
-
 #include "act/tcb_pool.h"
 #include "battle/objects/object_walk.h"
 #include "battle/presentation/freeze.h"
@@ -40,12 +38,9 @@ void ForEachTcbOfSide(int side, Visitor visit) {
 
 CTcb* CreateTcb(CTcb* parent, int owner, TcbKind kind, TcbCallback callback, bool particle) {
     if (IsFighterSide(owner) && parent == nullptr) parent = GetFighter(owner).body;
-    // A full particle pool may give up the parent's own record, so the parent is read before a record is taken.
-    std::optional<CTcb> parentBefore;
-    if (particle && parent != nullptr) parentBefore = *parent;
-    CTcb* object = particle ? NewParticleTcb(owner) : NewBattleTcb(owner);
+    // A full particle pool must not give up the parent, which is often the very object that a walk stands on.
+    CTcb* object = particle ? NewParticleTcb(owner, parent) : NewBattleTcb(owner);
     if (object == nullptr) return nullptr;
-    if (parentBefore) parent = &*parentBefore;
 
     if (IsFighterSide(owner)) {
         SetUpFighterObject(*object, *parent, GetFighter(owner), kind);
