@@ -39,7 +39,7 @@ bool CAct::Load(CharaId index) {
     tables.Clear();
     if (!IsActFileIndex(index)) return false;
 
-    const std::string path = GetActFilePath(index);
+    const std::string path = FormatPath(index);
     const std::span<std::uint8_t> buffer = GetGraphics().WorkBuffer();
     const std::optional<std::size_t> size = LoadPackedFile(path, buffer);
     return size && Parse(buffer.first(*size), path.c_str());

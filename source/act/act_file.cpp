@@ -204,7 +204,7 @@ std::uint16_t ActTables::AddPile(const ActPile& pile) {
     return static_cast<std::uint16_t>(piles.size());
 }
 
-std::string GetActFilePath(CharaId index) {
+std::string FormatPath(CharaId index) {
     if (index == Chara::kEffectBank) return "FlashRom/act/effect/act_00.pk3";
     if (index == Chara::kSelectBank) return "FlashRom/act/charas/act_00.pk3";
     return (index < 10 ? "FlashRom/act/chara/act_0" : "FlashRom/act/chara/act_") + std::to_string(index) + ".pk3";

@@ -39,8 +39,8 @@ struct ActTables {
     std::uint16_t AddPile(const ActPile& pile);
 };
 
-// "FlashRom/act/...": index is a character, Chara::kEffectBank or Chara::kSelectBank.
-std::string GetActFilePath(CharaId index);
+// The act file of a bank, "FlashRom/act/...": index is a character, Chara::kEffectBank or Chara::kSelectBank.
+std::string FormatPath(CharaId index);
 
 std::vector<std::uint8_t> EncodeActFile(const ActTables& tables);
 

@@ -58,8 +58,10 @@ void GiveBack(Pool& pool, CTcb* object) {
 }
 
 // The victim goes as a finished object does, so that nothing is left pointing at its record.
-void RecycleParticle() {
-    CTcb& victim = GetTcbBlock()[kBattleTcbCount + RandBelow(kParticleTcbCount)];
+void RecycleParticle(const CTcb* spared) {
+    int pick = RandBelow(kParticleTcbCount);
+    if (&GetTcbBlock()[kBattleTcbCount + pick] == spared) pick = (pick + 1) % kParticleTcbCount;
+    CTcb& victim = GetTcbBlock()[kBattleTcbCount + pick];
     victim.kind = TcbKind::ActObject;
     victim.flags = TcbFlag::Finished;
     ReleaseFinishedTcb(victim, false);
@@ -88,8 +90,8 @@ CTcb* NewBattleTcb(int group) {
     return Take(block.battle, group);
 }
 
-CTcb* NewParticleTcb(int group) {
-    if (block.particles.firstFree == nullptr) RecycleParticle();
+CTcb* NewParticleTcb(int group, const CTcb* spared) {
+    if (block.particles.firstFree == nullptr) RecycleParticle(spared);
     CTcb* object = Take(block.particles, group);
     object->flags.Set(TcbFlag::FixedStep);
     return object;

@@ -19,8 +19,8 @@ void ResetTcbPools();
 
 // Null when all records are live.
 CTcb* NewBattleTcb(int group);
-// Never fails: when all records are live, a random particle gives up its own.
-CTcb* NewParticleTcb(int group);
+// Never fails: when all records are live, a random particle other than the spared one gives up its own.
+CTcb* NewParticleTcb(int group, const CTcb* spared = nullptr);
 // Null, and a record that is free already, are ignored.
 void DeleteBattleTcb(CTcb* object);
 void DeleteParticleTcb(CTcb* object);

@@ -55,6 +55,8 @@ void ForgetLastRound(CFighter& fighter) {
     fighter.SetWatchedAct(kNoAct);
     EndCombo(OtherSide(fighter.side));
     fighter.body->SetBank(fighter.body->ownerSide);
+    // The opening action may have left these behind.
+    fighter.ClearFlag(StateFlag::Overheated, StateFlag::ProgramValueSet);
     if (fighter.chainRoute.simpleMode) fighter.chainRoute.Restart();
 }
 

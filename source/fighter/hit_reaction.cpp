@@ -63,10 +63,12 @@ bool CausesReaction(const JudgeBox& attackBox) {
            attackBox.type != BoxType::FixedAttack;
 }
 
+// Armour flashes only for a blow that would otherwise have made the fighter react.
 bool ShrugsOffHit(CFighter& fighter) {
+    if (fighter.mode.TestAny(ModeFlag::AbsorbsOneHit, ModeFlag::AbsorbsHits)) return true;
     const bool armored = fighter.TestFlag(StateFlag::SuperArmor) && !fighter.IsInReaction();
     if (armored) fighter.StartFlash();
-    return armored || fighter.mode.TestAny(ModeFlag::AbsorbsOneHit, ModeFlag::AbsorbsHits);
+    return armored;
 }
 
 Posture GetPosture(const CFighter& fighter, const JudgeBox& attackBox, const JudgeBox& struckBox) {
@@ -178,7 +180,7 @@ void CFighter::ApplyHit(CTcb& attacker, JudgeBox& attackBox, const JudgeBox& str
     damage.CountHit();
     WeakenCatchOnFallen(attackBox, struckBox);
 
-    const bool reacts = !ShrugsOffHit(*this) && CausesReaction(attackBox);
+    const bool reacts = CausesReaction(attackBox) && !ShrugsOffHit(*this);
     if (reacts) {
         const int column = (lowBox ? kPostureCount : 0) + ToIndex(GetPosture(*this, attackBox, struckBox));
         React(*this, GetHitTypeRow(GetStrengthRow(attackBox.attr.kind))[column], IsMissileFromBehind(attacker, *body));
@@ -229,6 +231,11 @@ bool CFighter::IsThrowable(bool inAir) const {
 void ApplyHitStop(CTcb& first, CTcb& second, int hitStopFrames, int stunFrames) {
     first.hit.SetupFixed(hitStopFrames, stunFrames, 0, true);
     second.hit.SetupFixed(hitStopFrames, stunFrames, 0, true);
+}
+
+void ApplyHitStopCb(const void* /*unusedFirst*/, const void* /*unusedSecond*/, CTcb& first, CTcb& second,
+                    int hitStopFrames, int stunFrames) {
+    ApplyHitStop(first, second, hitStopFrames, stunFrames);
 }
 
 bool IsMissile(int projectileId) {

@@ -2,6 +2,7 @@
 
 #include "act/act_bank.h"
 #include "act/tcb_pool.h"
+#include "battle/objects/battle_objects.h"
 
 namespace {
 
@@ -64,6 +65,19 @@ TEST_F(TcbPools, AFullParticlePoolRecyclesAndCutsTheVictimsLinks) {
             ASSERT_NE(follower->attachParentX, recycled);
     }
     EXPECT_EQ(Count(ParticleTcbs()), kParticleTcbCount);
+}
+
+TEST_F(TcbPools, AFullParticlePoolNeverRecyclesTheParentOfTheNewParticle) {
+    for (int i = 0; i < kParticleTcbCount; ++i)
+        NewParticleTcb(TcbGroup::kEffects)->SetPos(static_cast<float>(i), 50);
+
+    for (int i = 0; i < 3 * kParticleTcbCount; ++i) {
+        CTcb& parent = GetTcbBlock()[kBattleTcbCount + i % kParticleTcbCount];
+        parent.SetPos(static_cast<float>(i), 50);
+        const CTcb* child = CreateTcb(&parent, TcbGroup::kEffects, TcbKind::Effect, nullptr, true);
+        ASSERT_NE(child, &parent) << i;
+        ASSERT_EQ(std::pair(child->x, child->y), std::pair(static_cast<float>(i), 50.0f)) << i;
+    }
 }
 
 TEST_F(TcbPools, OnlySomeKindsKeepTheirFightersBank) {

@@ -152,7 +152,7 @@ TEST_F(ActDrawing, ABankLoadsOnceAndTriesAgainAfterAFailure) {
     EXPECT_FALSE(CActMgr::SetAct(kEffectActBank, Chara::kEffectBank));
     EXPECT_TRUE(CActMgr::SetAct(0, Chara::kEffectBank));
 
-    host::SimHost::Current().files.Hide(GetActFilePath(Chara::kTrivane));
+    host::SimHost::Current().files.Hide(FormatPath(Chara::kTrivane));
     EXPECT_FALSE(CActMgr::SetAct(0, Chara::kTrivane));
     EXPECT_EQ(CActMgr::GetLoadedIndex(0), Chara::kNone);
     EXPECT_EQ(CActMgr::GetAct(0).GetFrameCount(kStill), 0);

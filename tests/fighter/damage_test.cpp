@@ -74,6 +74,9 @@ TEST_F(Damage, TheReactionFollowsStrengthAndPostureAndAlternates) {
 
 TEST_F(Damage, ArmourTakesTheStopButNoReaction) {
     right.SetFlag(StateFlag::SuperArmor);
+    EXPECT_EQ(Hit(BoxKind::Bind), Action());
+    EXPECT_FALSE(right.timers.IsRunning(FighterTimer::Flash)) << "a catch would not have moved it anyway";
+
     right.mode.Set(ModeFlag::Immovable);
     EXPECT_EQ(Hit(BoxKind::Heavy), Action());
     EXPECT_TRUE(right.body->hit.InHitStop());

@@ -117,7 +117,7 @@ void FeedCells(Input input) {
 
 void FeedActs(Input input) {
     static CAct bank;
-    bank.Parse(Edited(Genuine(GetActFilePath(0)), input), "acts");
+    bank.Parse(Edited(Genuine(FormatPath(0)), input), "acts");
     for (int act = 0; act <= kLastAct; ++act) {
         for (int frame = 0; frame < bank.GetFrameCount(act); ++frame)
             bank.IsKeyEmpty(act, frame);

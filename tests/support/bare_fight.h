@@ -21,7 +21,7 @@ protected:
     BareFight() {
         // Without act files the banks start empty, whether or not the assets have been built.
         host::SimHost::Current().echoLog = false;
-        host::SimHost::Current().files.Hide(GetActFilePath(Chara::kVermil));
+        host::SimHost::Current().files.Hide(FormatPath(Chara::kVermil));
         AllocTcbBlock();
         InitTcbPools();
         CActMgr::Create();

@@ -164,7 +164,7 @@ void FighterBank::AddAct(int act, const Clip& clip) {
 void FighterBank::Write(Output& output, const std::string& stem, const BankRoom& room, int actIndex) const {
     if (tables_.keys.size() > kMaxActKeys) throw std::length_error(stem + " has too many keys");
     sprites_.Write(output, stem, room);
-    const std::string path = GetActFilePath(actIndex);
+    const std::string path = FormatPath(actIndex);
     output.WritePacked(path.substr(path.find('/') + 1), EncodeActFile(tables_));
 }
 

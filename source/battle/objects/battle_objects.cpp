@@ -37,11 +37,12 @@ void ForEachTcbOfSide(int side, Visitor visit) {
 }  // namespace
 
 CTcb* CreateTcb(CTcb* parent, int owner, TcbKind kind, TcbCallback callback, bool particle) {
-    CTcb* object = particle ? NewParticleTcb(owner) : NewBattleTcb(owner);
+    if (IsFighterSide(owner) && parent == nullptr) parent = GetFighter(owner).body;
+    // A full particle pool must not give up the parent, which is often the very object that a walk stands on.
+    CTcb* object = particle ? NewParticleTcb(owner, parent) : NewBattleTcb(owner);
     if (object == nullptr) return nullptr;
 
     if (IsFighterSide(owner)) {
-        if (parent == nullptr) parent = GetFighter(owner).body;
         SetUpFighterObject(*object, *parent, GetFighter(owner), kind);
     } else {
         SetUpEffectObject(*object, parent, owner, kind);
