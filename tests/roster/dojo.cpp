@@ -116,5 +116,10 @@ bool Dojo::Perform(const Move& move, const MoveVersion& version) {
         Enter({"8", ""});
         Wait(10);
     }
-    return Attempt(move, version);
+    // A move of the simple style is tried with its command in that style.
+    const bool simpleOnly = move.info.condition == CommandCondition::SimpleCommands;
+    player.chainRoute.simpleMode = simpleOnly;
+    const bool performed = Attempt(move, version);
+    player.chainRoute.simpleMode = false;
+    return performed;
 }
