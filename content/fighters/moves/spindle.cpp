@@ -22,7 +22,7 @@ constexpr Body kBody{
     .salute = {legs::kDipped, {20, 16, 0, {-150, 1}, -170, {-30, 1}, -10, 0}},
     .victory = {{{0, 158}, {-110, 110, -130}, {4, 0, -60}}, {16, -16, 0, {150, 0.95F}, 150, {50, 0.95F}, 60, 0}},
     .walkSpeed = 6,
-    .power = 100,
+    .power = 108,
 };
 
 constexpr Sprite kCrackle{Glyph::Bolt, {1.3F, 1.5F}, {40, 150}, 0, 0.85F};
