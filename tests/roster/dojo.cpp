@@ -5,6 +5,8 @@
 
 #include "battle/battle.h"
 #include "battle/objects/battle_objects.h"
+#include "fighter/hooks/chara_hooks.h"
+#include "fighter/states/basic_states.h"
 
 using namespace content;
 
@@ -94,8 +96,11 @@ bool Dojo::Attempt(const Move& move, const MoveVersion& version) {
     if (move.isSuper && version.grade.level > 0) TimerBlockSet(player.timers, FighterTimer::PowerUp, kPatience);
     Enter(NotationOf(move, version.grade));
     const int command = move.firstCommand + static_cast<int>(&version - move.versions.data());
+    // A hovering character's hover command starts the hover instead of a special move.
+    const bool isHover = GetCharaHooks(player.character).hover && AskHoverHook(player, HoverQuery::Command) == command;
+    const Action expected = isHover ? Action(BasicAction::Hover) : Action::Special(command);
     for (int frame = 0; frame < 3; ++frame) {
-        if (player.CurrentAction() == Action::Special(command)) return true;
+        if (player.CurrentAction() == expected) return true;
         Wait();
     }
     return false;
@@ -116,5 +121,10 @@ bool Dojo::Perform(const Move& move, const MoveVersion& version) {
         Enter({"8", ""});
         Wait(10);
     }
-    return Attempt(move, version);
+    // A move of the simple style is tried with its command in that style.
+    const bool simpleOnly = move.info.condition == CommandCondition::SimpleCommands;
+    player.chainRoute.simpleMode = simpleOnly;
+    const bool performed = Attempt(move, version);
+    player.chainRoute.simpleMode = false;
+    return performed;
 }

@@ -61,7 +61,7 @@ TEST_P(EveryFighter, ChainsLightMediumAndHeavyIntoASpecial) {
         for (int frame = 0; frame < 40 && dojo.DamageDealt() == before; ++frame)
             dojo.Wait();
     }
-    if (ender != dojo.design.moves.end()) dojo.Enter(NotationOf(*ender, {0}));
+    if (ender != dojo.design.moves.end()) dojo.Enter(NotationOf(*ender, ender->versions.front().grade));
     ASSERT_TRUE(dojo.Settle());
     EXPECT_GE(longestCombo, ender != dojo.design.moves.end() ? 4 : 3);
 }

@@ -233,7 +233,13 @@ Technique Grappling(const Grapple& grapple) {
                 RunIn(design, grapple.distance * grade.Pick(100, 140, 160) / 100, grade.IsCharged(), grade));
         }
         Clip grab{Strike(body, reach, grapple.antiAir ? 8 : 3).Stopping().With(KeyFlag::Throw)};
-        script.push_back(design.Step(grab.Append(Recover(body, reach, 34))));
+        grab.Append(Recover(body, reach, 34));
+        if (grapple.act) {
+            const int act = *grapple.act + (grapple.actByStrength ? grade.strength : 0);
+            script.push_back({.act = static_cast<std::int16_t>(design.AddClip(grab, act))});
+        } else {
+            script.push_back(design.Step(grab));
+        }
         // The weakest version reaches furthest.
         const int width = BodyRadius(body.build) + grapple.range + grade.Pick(15, 0, 10);
         design.commandThrows.push_back(

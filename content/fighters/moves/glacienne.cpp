@@ -20,21 +20,79 @@ constexpr Body kBody{
     .walkSpeed = 5.6F,
 };
 
+// A blow on one of these boxes is a feint: guarded, it does nothing at all but tell her, and she follows it at once
+// with a blow from the other side.
+constexpr BoxType kHighFeint = BoxType::FirstCharaExtra;
+constexpr BoxType kLowFeint = BoxType::FirstCharaExtra + 1;
+
+struct Feint {
+    Stroke lure;
+    Hit hit;
+    BoxType box;
+    Stroke answer;
+    Hit answerHit;
+};
+
+Technique Feinting(const Feint& feint) {
+    const auto build = [=](Design& design, Grade grade) -> Script {
+        const Body& body = design.body;
+        Hit lure = feint.hit.Dealing(grade.Damage(feint.hit.damage));
+        lure.type = feint.box;
+        design.ExtraBox(feint.box) = AttributesOf(lure);
+        Clip clip = Attack(body, feint.lure, {grade.Pick(9, 7, 8), 3, 2}, lure);
+        clip.StrikeFrame().Moving({grade.Pick(7.0F, 9.0F, 11.0F), 0}, {-0.6F, 0});
+
+        const Clip answer =
+            Attack(body, feint.answer, {3, 3, 22}, feint.answerHit.Dealing(grade.Damage(feint.answerHit.damage)));
+        SeqStep first = design.Step(clip, SeqEnd::ActEndOrOpponentGuarded);
+        first.resultAct = static_cast<std::int16_t>(design.AddClip(answer));
+        return {first, design.Step(Recover(body, feint.lure, grade.Pick(16, 18, 14)))};
+    };
+    return {CpuMoveRole::Strike, build};
+}
+
 }  // namespace
 
 Design GlacienneDesign() {
     Design design(kGlacienne, kBody, CpuStyle::AllRounder);
-    design.trait = "The longest, quickest pokes of all.";
-    design.Special({.name = "Icicle", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0},
-                   Firing({.shot = {.look = {Glyph::Shard}, .hit = {14, Impact::Shot, Guard::Any, Essence::Frost}}}));
-    design.Special({"Hauteur", ZigzagForward, "An invincible rising attack."}, Rising({}));
-    design.Special({"Cold Lunge", QuarterBack, "A running attack that knocks down."}, Rushing({}));
-    design.Super(
-        {"Flawless Winter", DoubleQuarterForward, "A rush that opens into a series of blows."},
-        Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kThrust}, {swing::kSkewer}, {swing::kSkim}},
-                                                   .finisher = {swing::kThrust, feet::kLunge},
-                                                   .hit = {52, Impact::Finisher},
-                                                   .hits = 7}));
+    design.trait = "The longest, quickest pokes of all, and feints that punish whoever only guards.";
+    design.Special({.name = "Icicle",
+                    .motion = QuarterForward,
+                    .note = "A thin shard of ice, thrown fast and low.",
+                    .limitGroup = 0},
+                   Firing({.stroke = {swing::kThrust, feet::kStep},
+                           .shot = {.look = {Glyph::Shard, {1.2F, 0.8F}},
+                                    .hit = {12, Impact::Shot, Guard::Any, Essence::Frost},
+                                    .size = {90, 50},
+                                    .velocity = {13, 0}},
+                           .startup = 11,
+                           .recovery = 19}));
+    design.Special({"Hauteur", ZigzagForward, "Rises on the point of her blade: an invincible answer to a jump."},
+                   Rising({.swing = swing::kSkewer, .damage = 17, .essence = Essence::Frost, .height = 150}));
+    design.Special({"Cold Feint", QuarterBack,
+                    "A lunge at the chest. Guarded, it does nothing, and she cuts low at once: guard low next."},
+                   Feinting({.lure = {swing::kThrust, feet::kLunge},
+                             .hit = {14, Impact::Medium, Guard::Any, Essence::Frost},
+                             .box = kHighFeint,
+                             .answer = {swing::kSkim, feet::kLowLunge},
+                             .answerHit = {13, Impact::Trip, Guard::Low, Essence::Frost}}));
+    design.Special({"Black Ice", ZigzagBack,
+                    "A lunge at the shins. Guarded, it does nothing, and she comes down from above at once: guard "
+                    "high next."},
+                   Feinting({.lure = {swing::kSkim, feet::kLowLunge},
+                             .hit = {13, Impact::Trip, Guard::Low, Essence::Frost},
+                             .box = kLowFeint,
+                             .answer = {swing::kChop, feet::kLunge},
+                             .answerHit = {15, Impact::Heavy, Guard::High, Essence::Frost}}));
+    design.Super({"Flawless Winter", DoubleQuarterForward,
+                  "A lunge that opens into a flurry of thrusts, each on the "
+                  "point."},
+                 Onslaught({.stroke = {swing::kThrust, feet::kLunge}, .hit = {10}, .distance = 420},
+                           {.strokes = {{swing::kThrust}, {swing::kSkewer}, {swing::kSkim}},
+                            .finisher = {swing::kThrust, feet::kLunge},
+                            .hit = {52, Impact::Finisher, Guard::Any, Essence::Frost},
+                            .hits = 8,
+                            .pace = 5}));
     return design;
 }
 

@@ -1,4 +1,6 @@
 // Mothlin: a small flier who stays out of reach.
+#include <stdexcept>
+
 #include "content/fighters/moves/moves.h"
 
 namespace content {
@@ -24,21 +26,96 @@ constexpr Body kBody{
     .power = 94,
 };
 
+// Her hook takes this command, in the air, as the hover rather than a special move, and names this act for it.
+constexpr int kHoverCommand = 22;
+constexpr int kHoverAct = 49;
+
+constexpr Sprite kDust{Glyph::Cloud, {1.4F, 1.2F}, {}, 0, 0.85F};
+
+// Wings beating on the spot.
+Clip HoverClip(const Body& body) {
+    const Pose up{legs::kFloating, trunk::kSoar};
+    const Pose down = Blend(up, body.Stance(), 0.5F);
+    Clip clip;
+    clip.Ease(up, down, 3, 3).Ease(down, up, 3, 3);
+    return clip.Looping();
+}
+
+// The hover is a command like a special move, but its program never runs.
+void AddHover(Design& design) {
+    if (static_cast<int>(design.moves.back().firstCommand + design.moves.back().versions.size()) != kHoverCommand) {
+        throw std::logic_error("Mothlin's hover must be her twenty-third command");
+    }
+    design.AddClip(HoverClip(design.body), kHoverAct);
+    design.Special({.name = "Hover",
+                    .motion = CommandMotion::DownUp,
+                    .note = "In the air: hangs there, drifting with the stick, while the BG gauge lasts. Up climbs, "
+                            "down lets go.",
+                    .inAir = true,
+                    .tap = Tap{CommandStick::UpHeld, CommandButton::AB}},
+                   Gesturing({}));
+}
+
 }  // namespace
 
 Design MothlinDesign() {
     Design design(kMothlin, kBody, CpuStyle::Zoner);
-    design.trait = "Hovers where few can follow.";
-    design.Special({.name = "Wing Dust", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0},
-                   Firing({.shot = {.look = {Glyph::Cloud}, .hit = {14, Impact::Shot, Guard::Any, Essence::Energy}}}));
-    design.Special({"Updraught", ZigzagForward, "An invincible rising attack."}, Rising({}));
-    design.Special({"Running Stitch", QuarterBack, "A running attack that knocks down."}, Rushing({}));
-    design.Super(
-        {"To the Flame", DoubleQuarterForward, "A rush that opens into a series of blows."},
-        Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}},
-                                                   .finisher = {swing::kChop, feet::kLunge},
-                                                   .hit = {52, Impact::Finisher},
-                                                   .hits = 7}));
+    design.trait =
+        "A small flier who keeps out of reach. She hangs in the air at will and rains dust and needles "
+        "from above; on the ground she is frail.";
+    design.Special({.name = "Wing Dust",
+                    .motion = QuarterForward,
+                    .note = "A slow cloud of dust that drifts across the stage and hangs in the way.",
+                    .limitGroup = 0},
+                   Firing({.stroke = {swing::kPalm, feet::kStep},
+                           .shot = {.look = kDust,
+                                    .hit = {12, Impact::Shot, Guard::Any, Essence::Energy},
+                                    .size = {110, 90},
+                                    .velocity = {4, 0},
+                                    .lifetime = 75},
+                           .startup = 12,
+                           .recovery = 22,
+                           .places = {{110, 150}}}));
+    design.Special({.name = "Dust Fall",
+                    .motion = QuarterForward,
+                    .note = "In the air: scatters dust down at an angle, onto a fighter who comes in under her.",
+                    .inAir = true,
+                    .limitGroup = 0},
+                   Firing({.stroke = {swing::kPalm, feet::kAir},
+                           .shot = {.look = kDust,
+                                    .hit = {11, Impact::Shot, Guard::Any, Essence::Energy},
+                                    .size = {100, 90},
+                                    .velocity = {6, -5}},
+                           .startup = 10,
+                           .recovery = 18}));
+    design.Special({"Updraught", ZigzagForward, "Rises on a gust, needle first: an invincible answer to a jump."},
+                   Rising({.swing = swing::kSkewer, .feet = feet::kFlight, .height = 170, .drift = 2}));
+    design.Special({.name = "Pin Dive",
+                    .motion = QuarterBack,
+                    .note = "In the air: dives needle first and pins a fighter to the floor. It must be guarded high.",
+                    .inAir = true},
+                   Dropping({.stroke = {swing::kPlunge, feet::kDiveKick},
+                             .hit = {16, Impact::Spike, Guard::High, Essence::Blade},
+                             .hop = std::nullopt,
+                             .dive = {9, -15},
+                             .recovery = 18}));
+    design.Super({"To the Flame", DoubleQuarterForward, "Darts in and stitches the opponent with the needle."},
+                 Onslaught({.stroke = {swing::kThrust, feet::kLunge}, .hit = {10}, .distance = 420},
+                           {.strokes = {{swing::kThrust}, {swing::kPoke}, {swing::kSkewer}},
+                            .finisher = {swing::kThrust, feet::kLunge},
+                            .hit = {50, Impact::Finisher},
+                            .hits = 9,
+                            .pace = 4}));
+    AddHover(design);
+    design.Super({"Lamp Dance", DoubleQuarterBack, "Five lamps of moth light wheel out and fall on the opponent."},
+                 Firing({.stroke = {swing::kRaise, feet::kPlanted},
+                         .shot = {.look = {Glyph::Orb, {1, 1}},
+                                  .hit = {46, Impact::Blast, Guard::Any, Essence::Fire},
+                                  .size = {80, 80},
+                                  .velocity = {9, -2}},
+                         .recovery = 30,
+                         .places = {{60, 330}, {130, 300}, {190, 250}, {230, 190}, {250, 120}},
+                         .interval = 5}));
     return design;
 }
 

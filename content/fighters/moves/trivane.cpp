@@ -16,17 +16,142 @@ constexpr Body kBody{
     .slowness = 1,
 };
 
+// His hook swaps each of these moves for the one of the mask he wears. The move's command names the program of the
+// first mask; the others follow four apart, and each mask charges its own cost record. The fifth row is consulted only
+// in the simple style.
+enum Mask { kSun, kTears, kKnave, kMaskCount };
+constexpr std::array<int, 5> kFirstMaskPrograms{80, 81, 82, 83, 32};
+constexpr std::array<int, 5> kMaskProgramSteps{4, 4, 4, 4, 1};
+constexpr std::array<int, 5> kFirstMaskCosts{12, 13, 14, 15, 24};
+constexpr std::array<int, 5> kMaskCostSteps{4, 4, 4, 4, 3};
+constexpr int kMaskCostRecords = 31;
+
+struct MaskedMove {
+    MoveInfo info;
+    std::array<Technique, kMaskCount> byMask;
+};
+
+void AddMaskedMove(Design& design, int row, MaskedMove move) {
+    const auto index = static_cast<std::size_t>(row);
+    move.info.program = kFirstMaskPrograms[index];
+    design.Special(move.info, move.byMask[kSun]);
+    for (int mask = kSun; mask < kMaskCount; ++mask) {
+        if (mask != kSun) {
+            const Grade grade{1};
+            design.AddProgram(kFirstMaskPrograms[index] + mask * kMaskProgramSteps[index],
+                              move.byMask[static_cast<std::size_t>(mask)].build(design, grade));
+        }
+        // A projectile costs a little gauge, and every mask's moves build power.
+        MoveCostRecord& cost =
+            design.hookCosts.at(static_cast<std::size_t>(kFirstMaskCosts[index] + mask * kMaskCostSteps[index]));
+        cost.powerGain = 30;
+        if (move.byMask[static_cast<std::size_t>(mask)].role == CpuMoveRole::Projectile) cost.bgCost = {600, 500, 400};
+    }
+}
+
+Technique ChangeMask() {
+    return Gesturing({.stroke = {swing::kRaise, feet::kPlanted},
+                      .action = SeqAction::NextStance,
+                      .startup = 8,
+                      .recovery = 10,
+                      .aura = Sprite{Glyph::Halo, {1.2F, 1.2F}, {30, 230}, 0, 0.9F}});
+}
+
 }  // namespace
 
 Design TrivaneDesign() {
     Design design(kTrivane, kBody, CpuStyle::AllRounder);
-    design.trait = "Three players in one.";
-    design.Special({.name = "Prologue", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0},
-                   Firing({.shot = {.look = {Glyph::Orb}, .hit = {14, Impact::Shot, Guard::Any, Essence::Energy}}}));
-    design.Special({"Rising Action", ZigzagForward, "An invincible rising attack."}, Rising({}));
-    design.Special({"Grand Entrance", QuarterBack, "A running attack that knocks down."}, Rushing({}));
+    design.trait =
+        "Three players in one. He changes his mask between the sun, the tears and the knave, and every special "
+        "he knows becomes another move with each.";
+    design.hookCosts.resize(kMaskCostRecords);
+
+    design.Special({"Change of Mask", DownDown, "Turns to his next mask: sun, then tears, then knave, then sun again."},
+                   ChangeMask());
+    AddMaskedMove(
+        design, 0,
+        {{"Grand Entrance", QuarterForward,
+          "Sun: a running thrust that knocks down. Tears: a slow, heavy orb of sorrow. Knave: a low trip that must be "
+          "guarded low."},
+         {Rushing({.stroke = {swing::kThrust, feet::kLunge}, .distance = 220}),
+          Firing({.stroke = {swing::kPalm, feet::kRooted},
+                  .shot = {.look = {Glyph::Orb, {1.3F, 1.3F}},
+                           .hit = {15, Impact::Blast, Guard::Any, Essence::Energy},
+                           .size = {90, 90},
+                           .velocity = {5, 0}},
+                  .startup = 15,
+                  .recovery = 26}),
+          Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
+                   .hit = {14, Impact::Trip, Guard::Low, Essence::Blade},
+                   .distance = 170,
+                   .startup = 9})}});
+    AddMaskedMove(design, 1,
+                  {{"Rising Action", ZigzagForward,
+                    "Sun: an invincible rising thrust. Tears: a weeping arc that rises slowly and hits three times. "
+                    "Knave: a leap that comes down in an overhead."},
+                   {Rising({.swing = swing::kRise, .height = 140}),
+                    Rising({.swing = swing::kWhirl,
+                            .damage = 16,
+                            .essence = Essence::Energy,
+                            .hits = 3,
+                            .height = 90,
+                            .drift = 2,
+                            .aura = Sprite{Glyph::Halo, {1.6F, 1.6F}, {60, 160}, 0, 0.7F}}),
+                    Dropping({.stroke = {swing::kChop, feet::kAir}, .hit = {18, Impact::FloorSlam, Guard::High}})}});
+    AddMaskedMove(design, 2,
+                  {{"Soliloquy", QuarterBack,
+                    "Sun: a flourish of four cuts. Tears: a wall of light that swallows nothing and stops a rush. "
+                    "Knave: vanishes "
+                    "and steps out behind the opponent."},
+                   {Flurrying({.strokes = {{swing::kSlash}, {swing::kRise}},
+                               .finisher = {swing::kThrust, feet::kLunge},
+                               .hit = {20, Impact::Blast},
+                               .hits = 4,
+                               .pace = 6,
+                               .advance = 4}),
+                    Firing({.stroke = {swing::kRaise, feet::kRooted},
+                            .shot = {.look = {Glyph::Pillar, {0.9F, 1.2F}},
+                                     .hit = {12, Impact::Pop, Guard::Any, Essence::Energy},
+                                     .size = {80, 240},
+                                     .velocity = {},
+                                     .lifetime = 24,
+                                     .lingers = true},
+                            .startup = 12,
+                            .recovery = 22,
+                            .places = {{150, 0}}}),
+                    Vanishing(150)}});
+    AddMaskedMove(design, 3,
+                  {{"Aside", HalfForward,
+                    "Sun: a sweeping low cut. Tears: a lament that flies high over a crouch. Knave: a feint that "
+                    "stops short and strikes on the second beat."},
+                   {Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
+                             .hit = {16, Impact::Trip, Guard::Low},
+                             .distance = 120,
+                             .startup = 10}),
+                    Firing({.stroke = {swing::kRaise, feet::kStep},
+                            .shot = {.look = {Glyph::Crescent, {1, 1.2F}, {}, -20},
+                                     .hit = {13, Impact::Shot, Guard::Any, Essence::Energy},
+                                     .velocity = {9, 1.5F}},
+                            .places = {{120, 200}}}),
+                    Flurrying({.strokes = {{swing::kPoke}},
+                               .finisher = {swing::kSmash, feet::kLunge},
+                               .hit = {20, Impact::Heavy},
+                               .hits = 2,
+                               .startup = 9,
+                               .pace = 14,
+                               .advance = 5})}});
+    AddMaskedMove(design, 4,
+                  {{.name = "Encore",
+                    .motion = ZigzagBack,
+                    .note = "In the simple style only: the sun's rush, the tears' orb, or the knave's trip.",
+                    .condition = CommandCondition::SimpleCommands},
+                   {Rushing({.stroke = {swing::kThrust, feet::kLunge}, .distance = 220}),
+                    Firing({.shot = {.look = {Glyph::Orb}, .hit = {14, Impact::Shot, Guard::Any, Essence::Energy}}}),
+                    Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
+                             .hit = {14, Impact::Trip, Guard::Low, Essence::Blade},
+                             .distance = 170})}});
     design.Super(
-        {"Curtain Call", DoubleQuarterForward, "A rush that opens into a series of blows."},
+        {"Curtain Call", DoubleQuarterForward, "A rush that opens into the whole play, all three masks in turn."},
         Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kRise}, {swing::kThrust}},
                                                    .finisher = {swing::kChop, feet::kLunge},
                                                    .hit = {52, Impact::Finisher},
