@@ -64,7 +64,9 @@ TEST_F(Shots, OneThatMissesExpiresAndAnotherMayFollow) {
 }
 
 TEST_F(Shots, PoisonGoesOnHurtingUntilItWearsOff) {
-    BeginAtRange(Chara::kGrumbold);
+    constexpr float kFumesReach = 200;  // his fumes drift only a short way
+    Begin(Chara::kGrumbold);
+    StandApart(kFumesReach);
     Fire();
     ASSERT_TRUE(Until([&] { return p2.timers.IsRunning(FighterTimer::Poison); }));
     ASSERT_TRUE(Reaches(p2, BasicAction::Stand));
