@@ -48,7 +48,7 @@ void DescribeFighter(ScreenBook& book, const CastMember& member) {
     }
     const Picture plate =
         shelf.Add("name plate", {300, 64}, [&member](Canvas& canvas) { PaintNamePlate(canvas, member); });
-    book.Run(kPlateNameRuns[chara], {Centered(plate, 320, 120)});
+    book.Run(PlateNameRuns(chara), {Centered(plate, 320, 120)});
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void DrawRunAt(int first, float x, uint32_t color) {
 
 void DrawNamePlate(int chara, int flag, float x, uint32_t color) {
     if (chara < 0 || chara >= kCharaCount) return;
-    DrawRunAt(kPlateNameRuns[chara], x, color);
+    DrawRunAt(PlateNameRuns(chara), x, color);
     SelectPlate(chara, flag);
 }
 

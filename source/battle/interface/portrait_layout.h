@@ -32,10 +32,14 @@ inline constexpr std::array<BustUpRow, kCharaCount> kNormalPortraits = {{
 inline constexpr int kBossPortraitChara = 14;
 inline constexpr BustUpRow kBossThirdPortrait = {339, 2, 1};
 
-// Each shows a name and a title.
-inline constexpr std::array<int, kCharaCount> kPlateNameRuns = {145, 149, 152, 155, 158, 162, 165, 168, 171, 176,
-                                                                179, 182, 186, 189, 193, 288, 292, 295, 298, 301,
-                                                                305, 308, 311, 314, 319, 322, 325, 329, 332};
+inline constexpr std::array<int, kCharaCount> kPlateNameFirstElements = {
+    145, 149, 152, 155, 158, 162, 165, 168, 171, 176, 179, 182, 186, 189, 193,
+    288, 292, 295, 298, 301, 305, 308, 311, 314, 319, 322, 325, 329, 332};
+
+// The first element of the character's name plate, which shows a name and a title.
+constexpr int PlateNameRuns(int chara) {
+    return kPlateNameFirstElements[chara];
+}
 
 // Runs of one picture that fade in over a portrait: A, a blaze of light, over the alternative one, and B, the fighter
 // gone cold, over the normal one. The final boss has neither.

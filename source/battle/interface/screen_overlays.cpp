@@ -25,6 +25,24 @@ struct Curtain {
     int remaining = 0;
 };
 
+// The frames the interface layer has run, wrapping after about seven hours.
+struct InterfaceFrameCounter {
+    int frames = 0;
+    void Count() { frames = (frames + 1) % kFrameCounterPeriod; }
+};
+
+struct SideWipe {
+    int timer = 0;  // frames
+};
+
+// The strip effect's pattern slides left a pixel a frame and starts again from the right.
+struct StripScroll {
+    int pixels = 0;
+    void Step() {
+        if (--pixels < 0) pixels = kScreenWidth;
+    }
+};
+
 struct ChallengerIntrusion {
     bool active = false;
     int countdown = 0;
@@ -34,12 +52,12 @@ struct Overlays {
     ScreenEffectMode mode = ScreenEffectMode::None;
     int modeParam = 0;
     int effectTimer = 0;
-    int interfaceFrameCounter = 0;
+    InterfaceFrameCounter frameCounter;
     Curtain curtain;
-    int sideWipe = 0;
+    SideWipe sideWipe;
     ChallengerIntrusion intrusion;
     ChallengerPainter challengerPainter;
-    int stripScroll = 0;
+    StripScroll stripScroll;
     std::array<int, 2> spinAngles{};
     int spinFrame = 0;
 } overlays;
@@ -53,10 +71,10 @@ void DrawStripEffect() {
     kStripBackdropRun[0].Show();
     kStripBackdropRun[1].Hide();
     kStripBackdropRun.Draw();
-    for (const int x : {overlays.stripScroll, overlays.stripScroll - kScreenWidth}) {
+    for (const int x : {overlays.stripScroll.pixels, overlays.stripScroll.pixels - kScreenWidth}) {
         DrawPattern(kStripPattern, x, 0, 1, kStripColor, BlendKind::Multiply);
     }
-    if (--overlays.stripScroll < 0) overlays.stripScroll = kScreenWidth;
+    overlays.stripScroll.Step();
 }
 
 // Two copies of one seal turn against each other.
@@ -67,7 +85,7 @@ void DrawSpinEffect() {
     };
     static constexpr Wheel kWheels[] = {{1, 70}, {-1, 140}};
     static constexpr KeyList<ValueKey> kFadeIn = {{0, 0}, {60, 100}};
-    const int frame = std::max(overlays.interfaceFrameCounter - kSpinEffectFrames, 0);
+    const int frame = std::max(overlays.frameCounter.frames - kSpinEffectFrames, 0);
 
     kSpinBackdropRun.Draw();
     kSpinLightsRun.HideAll();
@@ -128,7 +146,7 @@ void DrawCurtain() {
 }
 
 void DrawSideWipe() {
-    const float covered = std::min(static_cast<float>(overlays.sideWipe) / kWipeFramesPerUnit, 1.0f);
+    const float covered = std::min(static_cast<float>(overlays.sideWipe.timer) / kWipeFramesPerUnit, 1.0f);
     if (covered <= 0) return;
     const int x = ToInt(-covered * kScreenWidth);
     const int alpha = ToInt(kOpaqueAlpha * covered);
@@ -142,17 +160,17 @@ void DrawSideWipe() {
 
 void ResetScreenOverlays() {
     overlays.mode = ScreenEffectMode::None;
-    overlays.sideWipe = 0;
+    overlays.sideWipe.timer = 0;
 }
 
 void CountInterfaceFrame() {
-    overlays.interfaceFrameCounter = (overlays.interfaceFrameCounter + 1) % kFrameCounterPeriod;
+    overlays.frameCounter.Count();
 }
 
 void UpdateScreenEffects() {
     CountDown(overlays.curtain.remaining);
     CountDown(overlays.effectTimer);
-    CountDown(overlays.sideWipe);
+    CountDown(overlays.sideWipe.timer);
     CountInterfaceFrame();
 }
 
@@ -160,7 +178,7 @@ void SetScreenEffectMode(ScreenEffectMode mode, int param) {
     overlays.mode = mode;
     overlays.modeParam = param;
     overlays.effectTimer = mode == ScreenEffectMode::Spin ? kSpinEffectFrames : kEffectFrames;
-    if (mode == ScreenEffectMode::Spin) overlays.interfaceFrameCounter = kSpinStartFrame;
+    if (mode == ScreenEffectMode::Spin) overlays.frameCounter.frames = kSpinStartFrame;
 }
 
 void DrawScreenEffect(bool continueTitle) {
@@ -176,7 +194,7 @@ void StartCurtain(int kind, int frames) {
     overlays.curtain = {kind, frames, frames};
 }
 void StartSideWipe(float units) {
-    overlays.sideWipe = ToInt(units * kWipeFramesPerUnit);
+    overlays.sideWipe.timer = ToInt(units * kWipeFramesPerUnit);
 }
 
 void StartChallengerIntrusion() {

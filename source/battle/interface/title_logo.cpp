@@ -45,10 +45,14 @@ constexpr Motion kShineSparkleMotion = {.position = {{0, 209, 346}, {97, 209, 34
 constexpr Motion kShineStreakMotion = {.position = {{0, 187, 346}, {102, 187, 346}, {125, 441, 346}},
                                        .alpha = {{0, 0}, {101, 0}, {113, 70}, {125, 0}}};
 
+using TitleFrame = int;      // of the animation
+using TitleFadeLevel = int;  // of the white veil over the loop's backdrop; 0 is none
+using TitleScroll = int;     // of the backdrop's tiles, in pixels
+
 struct TitleState {
-    int frame = 0;
-    int fadeLevel = 0;  // of the white veil over the loop's backdrop
-    int scroll = 0;
+    TitleFrame frame = 0;
+    TitleFadeLevel fadeLevel = 0;
+    TitleScroll scroll = 0;
 } state;
 
 // What lies over both backdrops: drifting tiles, a shade that closes in as the logo lands, and that moment's flash.

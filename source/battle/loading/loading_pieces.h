@@ -1,6 +1,8 @@
 // The pieces of the loading screen. Each takes the ticks since its phase began, and draws nothing outside its own time.
 #pragma once
 
+#include "battle/stage/stage_id.h"
+
 namespace loading {
 
 void DrawSideOpening(int chara, int time);
@@ -16,6 +18,6 @@ void DrawVersusGlow(int side, int chara, int time);
 // The label is the stage's number from 1, or one of these.
 inline constexpr int kFinalStageLabel = -1;
 inline constexpr int kVersusLabel = -2;
-void DrawStagePanel(int background, int label, int time);
+void DrawStagePanel(StageId background, int label, int time);
 
 }  // namespace loading

@@ -59,7 +59,7 @@ constexpr Motion SettlingStreak(int16_t from, int16_t y) {
 constexpr Motion kStreakMotions[] = {RunningGlint(20, 640, 62), SettlingStreak(0, 62), RunningGlint(620, 0, 404),
                                      SettlingStreak(640, 404)};
 
-void DrawView(int background, int label, int time) {
+void DrawView(StageId background, int label, int time) {
     const Procession view(kViewItems, kViewPath, kViewFades);
     kStageViewRun.HideAll();
     if (label >= 0) {
@@ -74,7 +74,7 @@ void DrawView(int background, int label, int time) {
 
 }  // namespace
 
-void DrawStagePanel(int background, int label, int time) {
+void DrawStagePanel(StageId background, int label, int time) {
     for (int i = 0; i < std::ssize(kStreakMotions); ++i) {
         AnimateCentered(kPanelStreakRun[i].Show(), kStreakMotions[i], time);
     }

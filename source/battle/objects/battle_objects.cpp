@@ -56,11 +56,15 @@ CTcb* CreateTcb(CTcb* parent, int owner, TcbKind kind, TcbCallback callback, boo
     return object;
 }
 
-CTcb* FindTcb(int group, std::optional<TcbKind> kind, int n) {
-    for (CTcb& object : BattleTcbs()) {
+CTcb* FindTcbInList(TcbList list, int group, std::optional<TcbKind> kind, int n) {
+    for (CTcb& object : list) {
         if (object.IsInGroup(group) && object.kind == kind.value_or(object.kind) && n-- == 0) return &object;
     }
     return nullptr;
+}
+
+CTcb* FindTcb(int group, std::optional<TcbKind> kind, int n) {
+    return FindTcbInList(BattleTcbs(), group, kind, n);
 }
 
 void ClearOwnerTcbMarks(int side) {

@@ -5,11 +5,14 @@
 #include <span>
 
 #include "act/tcb.h"
+#include "act/tcb_pool.h"
 
 // Makes an object of side 0 or 1, copied from `parent` (or the side's body), or with any other owner an effect-bank
 // object at `parent`. Null when the battle pool is empty; the particle pool never is.
 CTcb* CreateTcb(CTcb* parent, int owner, TcbKind kind, TcbCallback callback, bool particle);
-// The n-th battle object of the group, newest first, and of the kind if one is given.
+// The n-th object of the list in the group, newest first, and of the kind if one is given.
+CTcb* FindTcbInList(TcbList list, int group, std::optional<TcbKind> kind, int n);
+// The same search in the battle list.
 CTcb* FindTcb(int group, std::optional<TcbKind> kind, int n);
 
 void ClearOwnerTcbMarks(int side);

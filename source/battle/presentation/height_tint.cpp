@@ -52,7 +52,7 @@ std::uint32_t Tint(std::uint32_t colour, const TintRamp& ramp, float share) {
 }  // namespace
 
 void TintByHeight(std::span<QuadVertex, 4> quad) {
-    const int stage = GetBgDisp().GetStage();
+    const StageId stage = GetBgDisp().GetStage();
     if (stage == kNoStageLoaded) return;
     const TintRamp& ramp = kTintRamps[stage];
     for (QuadVertex& vertex : quad) {

@@ -27,7 +27,7 @@ constexpr std::array<WorldVertex, 4> kFloorBand{{
 }};
 
 CBgDisp bgDisp;
-int requestedStage = kNoStageLoaded;
+StageId requestedStage = kNoStageLoaded;
 
 // The nearest pixel boundary of a 16.16 coordinate. Neighbouring tiles share it, so there are no seams.
 float SnapToPixel(int fixed) {
@@ -73,7 +73,7 @@ void CBgDisp::Init(DXL_3D& target) {
     SetViewMatrix();
 }
 
-bool CBgDisp::LoadLayer(int stage, StageLayer layer) {
+bool CBgDisp::LoadLayer(StageId stage, StageLayer layer) {
     std::array<char, 32> path{};
     std::snprintf(path.data(), path.size(), "flashrom\\bg\\stage%02d_%c.pk3", stage, GetStageLayerLetter(layer));
     const std::span<std::uint8_t> buffer = GetGraphics().WorkBuffer();
@@ -92,7 +92,7 @@ bool CBgDisp::LoadLayer(int stage, StageLayer layer) {
     return true;
 }
 
-void CBgDisp::LoadStage(int stage) {
+void CBgDisp::LoadStage(StageId stage) {
     if (stage == currentStage || !CMN_MINMAXLT_ASSERT(0, stage, kStageLayoutCount)) return;
     for (const StageLayer layer : {StageLayer::Far, StageLayer::Near}) {
         layers[ToIndex(layer)].loaded = LoadLayer(stage, layer);
@@ -167,7 +167,7 @@ CBgDisp& GetBgDisp() {
     return bgDisp;
 }
 
-void SetBgStage(int stage) {
+void SetBgStage(StageId stage) {
     if (stage == requestedStage) return;
     requestedStage = stage;
     bgDisp.LoadStage(stage);

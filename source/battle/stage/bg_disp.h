@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/stage/stage_id.h"
 #include "battle/stage/stage_layout.h"
 #include "gfx/renderer.h"
 
-inline constexpr int kNoStageLoaded = -1;
 inline constexpr int kFixedOne = 1 << 16;  // 16.16 fixed point
 
 class CBgDisp {
@@ -20,8 +20,8 @@ public:
     void Init(DXL_3D& target);
 
     // May run on the loader thread. A layer whose file is missing or damaged is reported and left out.
-    void LoadStage(int stage);
-    int GetStage() const { return currentStage; }
+    void LoadStage(StageId stage);
+    StageId GetStage() const { return currentStage; }
 
     // (x, y) is the picture's top-left corner on the screen; these two and the zoom are in 16.16 fixed point.
     void Draw(int x, int y, int zoom, std::uint32_t colour);
@@ -39,11 +39,11 @@ private:
         bool loaded = false;
     };
 
-    bool LoadLayer(int stage, StageLayer layer);
+    bool LoadLayer(StageId stage, StageLayer layer);
     void DrawLayer(StageLayer layer, int x, int y, int tileSize);
 
     DXL_3D* renderer = nullptr;
-    int currentStage = kNoStageLoaded;
+    StageId currentStage = kNoStageLoaded;
     std::uint32_t tint = 0;
     std::array<Layer, 2> layers{};
     std::array<const Texture*, kBackdropSlot + 1> extraTextures{};
@@ -54,5 +54,5 @@ private:
 CBgDisp& GetBgDisp();
 
 // The battle loader's entry: loads the stage unless it is the one asked for last.
-void SetBgStage(int stage);
+void SetBgStage(StageId stage);
 void ForgetBgStage();

@@ -49,11 +49,11 @@ constexpr std::array<StageLayout, kStageLayoutCount> kStageLayouts{{
 
 }  // namespace
 
-StageParallax GetStageParallax(int stage) {
+StageParallax GetStageParallax(StageId stage) {
     return kStageLayouts[stage].parallax;
 }
 
-bool HasStageTile(int stage, StageLayer layer, int row, int column) {
+bool HasStageTile(StageId stage, StageLayer layer, int row, int column) {
     const StageLayout& layout = kStageLayouts[stage];
     const std::string_view mask = layer == StageLayer::Far ? layout.farTiles : layout.nearTiles;
     return mask[row * kMaskRowStride + column] == '#';

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "battle/stage/stage_id.h"
+
 inline constexpr int kStageLayoutCount = 15;
 inline constexpr int kStageTileSize = 256;
 inline constexpr int kStageTileColumns = 8;
@@ -27,7 +29,7 @@ struct StageParallax {
     float y;  // the share by which it is squashed towards the top of the screen
 };
 
-StageParallax GetStageParallax(int stage);
+StageParallax GetStageParallax(StageId stage);
 
 // False for a tile that is never drawn.
-bool HasStageTile(int stage, StageLayer layer, int row, int column);
+bool HasStageTile(StageId stage, StageLayer layer, int row, int column);
