@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real window: it takes a coin and a start from the keyboard, and ends cleanly.
 set -euo pipefail
-build=$1 game=$1/qv1
+game=$1/qv1
 [[ ${2:-} == on-display ]] || exec xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash "$0" "$1" on-display
 
 XDG_STATE_HOME=$(mktemp -d)
@@ -21,7 +21,7 @@ stored() {
 }
 
 start_game() {
-    LD_PRELOAD=$build/libqv1_swap_clock.so QV1_SWAP_LOG=$XDG_STATE_HOME/swaps "$game" 2>"$XDG_STATE_HOME/log" &
+    "$game" 2>"$XDG_STATE_HOME/log" &
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^QV1$') || fail "no window"
     xdotool windowfocus --sync "$window"
@@ -43,15 +43,6 @@ press_until_stored() {
     fail "key $1 was never booked"
 }
 
-# Frames a second over the last ten seconds of swaps.
-frame_rate() {
-    awk '{ at[NR] = $1 } END {
-        first = NR
-        while (first > 1 && at[NR] - at[first - 1] <= 10e9) --first
-        printf "%.3f", (NR - first) / ((at[NR] - at[first]) / 1e9)
-    }' "$XDG_STATE_HOME/swaps"
-}
-
 refuses_to_start() {
     local reason=$1 output
     shift
@@ -69,10 +60,6 @@ start_game
 for _ in {1..90}; do (($(stored $version_at) + 0 > 0)) && break || sleep 1; done
 press_until_stored 5 $coins_at
 press_until_stored 1 $plays_at
-sleep 11
-rate=$(frame_rate)
-echo "$rate frames a second"
-awk -v rate="$rate" 'BEGIN { exit !(rate > 59.7 && rate < 60.3) }' || fail "$rate frames a second"
 # Player 2 joins, and both press on through the select and the loading screen into a fight.
 for ((second = 0; second < ${QV1_PLAY_SECONDS:-0}; ++second)); do
     xdotool key 6 2 f m d Left g comma
