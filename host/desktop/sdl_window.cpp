@@ -146,7 +146,7 @@ bool SdlWindow::Create() {
         SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                          kScreenHeight * scale, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) return Complain("an OpenGL window cannot be opened", SDL_GetError());
-    MeasureWindow();
+    UpdateWindowRect();
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StopTextInput();
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) pads.OpenAttached();
@@ -160,7 +160,7 @@ std::unique_ptr<platform::GraphicsDevice> SdlWindow::CreateDevice(const platform
 void SdlWindow::OnEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return Close();
-        case SDL_WINDOWEVENT: return MeasureWindow();
+        case SDL_WINDOWEVENT: return UpdateWindowRect();
         case SDL_KEYDOWN:
         case SDL_KEYUP: return OnKey(event.key);
         default: return pads.OnEvent(event);
@@ -185,7 +185,7 @@ void SdlWindow::Close() {
     SDL_HideWindow(window);
 }
 
-void SdlWindow::MeasureWindow() {
+void SdlWindow::UpdateWindowRect() {
     Size measured{};
     SDL_GL_GetDrawableSize(window, &measured.width, &measured.height);
     size = measured;

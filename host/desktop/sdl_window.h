@@ -40,7 +40,8 @@ private:
     void OnEvent(const SDL_Event& event);
     void OnKey(const SDL_KeyboardEvent& key);
     void Close();
-    void MeasureWindow();
+    // The size of the window's drawable area, which the picture is scaled to keep 4:3 within.
+    void UpdateWindowRect();
 
     VirtualBoard& board;
     SdlPads& pads;

@@ -109,12 +109,14 @@ int Application::WinMain() {
     platform::Host& host = platform::GetHost();
     if (!host.TakeInstanceLock(kProgramName)) return kExitAlreadyRunning;
     const bool started = StartBaseSystem();
-    if (started && !IsWindowClosed()) {
+    const bool playing = started && !IsWindowClosed();
+    if (playing) {
         StartGame();
         RunMainLoop();
-        GetBios().StopInput();
-        TermGameSystem();
     }
+    GetBios().StopInput();
+    ioThread.StopBooking();
+    if (playing) TermGameSystem();
     Shutdown();
     if (!started) return kExitFailed;
 

@@ -59,7 +59,7 @@ void IoThread::Poll() {
         GetBios().Update();
     }
     const BoardInputWord presses = GetBios().TakeUnbookedPresses();
-    if (!gameMain.IsInTestMenu()) BookCredits(presses);
+    if (booking && !gameMain.IsInTestMenu()) BookCredits(presses);
 }
 
 void IoThread::LatchInput() {

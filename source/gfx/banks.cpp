@@ -289,6 +289,10 @@ void ResetBankSlots(std::string_view /*label*/, bool all) {
             slot = {};
         }
     }
+    ResetBankCursor();
+}
+
+void ResetBankCursor() {
     banks.bitmaps.cursor = {};
 }
 

@@ -19,6 +19,9 @@ void ResetAllBanks();
 // Every mode starts with this. Without `all`, the fighters', effect and resident banks stay. `label` names the caller.
 void ResetBankSlots(std::string_view label, bool all = false);
 
+// The interface banks that follow are packed from the start of their pool again.
+void ResetBankCursor();
+
 // `arg` is the character of a side's bank. For kBankEffect, non-zero loads the shared actors into `side` instead.
 bool LoadBank(int id, int kind, int arg, int side);
 inline bool LoadBankSync(int id, int kind, int arg, int side) {

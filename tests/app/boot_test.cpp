@@ -84,6 +84,19 @@ TEST_F(Boot, ClosingTheWindowDuringTheStartUpEndsTheProgram) {
     EXPECT_TRUE(rig.Until("mode", "off", 10));
 }
 
+TEST_F(Boot, ClosingTheWindowDuringALoadingScreenEndsTheProgram) {
+    rig.Boot();
+    ASSERT_TRUE(rig.Until("attract", "intro1"));
+    rig.Press("1p.coin");
+    ASSERT_TRUE(rig.Until("attract", "start"));
+    rig.Wait(30);
+    rig.Press("1p.start");
+    ASSERT_TRUE(rig.Until("phase", "loading"));
+    rig.Host().window.closed = true;
+    EXPECT_TRUE(rig.Until("mode", "off", 10));
+    EXPECT_FALSE(rig.Host().rebootRequested);
+}
+
 TEST_F(Boot, EveryPressIsSeenExactlyOnceWithinTwoFrames) {
     rig.Boot();
     for (int press = 0; press < 10'000; ++press) {

@@ -52,6 +52,7 @@ refuses_to_start() {
 
 readonly version_at=36 coins_at=468 plays_at=480
 
+# A second copy gives up at once, and the first, closed during its start-up wait, ends cleanly.
 start_game
 refuses_to_start "already running" "$game"
 close_game
