@@ -21,6 +21,7 @@ constexpr const char* kGlobalCategory = "Global";
 constexpr const char* kMusicCategory = "Music";
 constexpr const char* kDefaultCategory = "Default";
 constexpr int kStreamSettleMs = 100;
+constexpr int kMostCues = 1979;  // a sound bank's
 
 // The older instance first.
 using InstancePair = std::array<CueInstance, 2>;
@@ -182,7 +183,8 @@ void PlaySE(SeId id, int player) {
 
 void StopSE(SeId id, int player) {
     const std::scoped_lock guard(lock);
-    if (!CMN_MINMAXLT_ASSERT(0, id, kSeCount) || !project || player < 0 || player >= kPlayerCount) return;
+    if (!CMN_MINMAXLT_ASSERT(0, id, kSeCount) || !project) return;
+    if (!CMN_MINMAXLT_ASSERT(0, project->seCues[id], kMostCues) || player < 0 || player >= kPlayerCount) return;
     for (const CueInstance instance : project->liveEffects[player][id])
         project->engine.Stop(instance);
 }
