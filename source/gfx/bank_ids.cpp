@@ -56,8 +56,13 @@ int FindCharaBank(int bank, int chara) {
     return hasCharaBanks && chara >= 0 && chara < kBanksPerCharaFamily ? bank + 1 + chara : bank;
 }
 
-std::optional<TextureEntry> FindTextureEntry(int textureId) {
+std::span<const TextureEntry> TextureDirectory() {
     static const std::vector<TextureEntry> directory = BuildTextureDirectory();
+    return directory;
+}
+
+std::optional<TextureEntry> FindTextureEntry(int textureId) {
+    const std::span<const TextureEntry> directory = TextureDirectory();
     if (textureId < 0 || textureId >= std::ssize(directory)) return std::nullopt;
     return directory[textureId];
 }

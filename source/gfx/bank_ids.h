@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 // A bank that ends in Chara is the first of 29, one for each character; see FindCharaBank.
@@ -73,4 +74,6 @@ struct TextureEntry {
     int record;
 };
 
+// The TextureDirectory, by texture id.
+std::span<const TextureEntry> TextureDirectory();
 std::optional<TextureEntry> FindTextureEntry(int textureId);

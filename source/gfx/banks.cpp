@@ -257,7 +257,7 @@ SpriteBank FindSpriteBank(int id) {
         case kBankSide0:
         case kBankSide1: return SideBank(id, slot.loadedKind);
         case kBankEffect:
-            if (banks.sharedActorSprites) return SideBank(id, banks.sharedActorSide);
+            if (SharedActorSprites()) return SideBank(id, SharedActorSide());
             return {id, GetGraphics().effectPool, banks.effectCells};
         case kBankCommonSet: return {id, GetGraphics().commonPool, cellsIn(banks.common)};
         case kBankSpecial:
@@ -268,7 +268,7 @@ SpriteBank FindSpriteBank(int id) {
 
 }  // namespace
 
-int GetBankKind(int id) {
+int BankKind(int id) {
     return IsBankId(id) ? banks.slots[id].kind : kBankNotLoaded;
 }
 
@@ -312,7 +312,7 @@ bool LoadBank(int id, int kind, int arg, int side) {
 void SetSidePaletteRow(int side, int row) {
     banks.sidePaletteRow[SideIndex(side)] = row;
 }
-int GetSidePaletteRow(int side) {
+int SidePaletteRow(int side) {
     return banks.sidePaletteRow[SideIndex(side)];
 }
 
@@ -323,8 +323,11 @@ bool SetPlayerCharaBank(int side, int chara, int /*color*/) {
 void SetSharedActorSprites(bool on) {
     banks.sharedActorSprites = on;
 }
-bool GetSharedActorSprites() {
+bool SharedActorSprites() {
     return banks.sharedActorSprites;
+}
+int SharedActorSide() {
+    return banks.sharedActorSide;
 }
 
 const CellRecord* SpriteBank::Cell(int index) const {

@@ -11,7 +11,7 @@
 // A bank's kind says which pool holds it. Kinds are numbered like the banks: a loaded bitmap bank's kind is its own
 // id, or kBankCommonSet when it is resident.
 inline constexpr int kBankNotLoaded = -1;
-int GetBankKind(int id);
+int BankKind(int id);
 
 // At start-up: forgets every bank, then loads the effect bank, the resident bitmap banks and the special textures.
 void ResetAllBanks();
@@ -38,12 +38,14 @@ constexpr bool IsBankLoadPending(int /*id*/) {
 
 // The player's colour reaches the cells through the SidePaletteRow, which must be set before the load.
 void SetSidePaletteRow(int side, int row);
-int GetSidePaletteRow(int side);
+int SidePaletteRow(int side);
 bool SetPlayerCharaBank(int side, int chara, int color);
 
 // While SharedActorSprites is on, kBankEffect draws the shared actors.
 void SetSharedActorSprites(bool on);
-bool GetSharedActorSprites();
+bool SharedActorSprites();
+// The side whose pool holds the shared actors.
+int SharedActorSide();
 
 // Empty when the bank is not loaded.
 struct SpriteBank {

@@ -12,7 +12,7 @@ uint32_t DimField(uint32_t color, int shift, uint32_t mask) {
 
 }  // namespace
 
-int GetScreenBrightness() {
+int ScreenBrightness() {
     return screenBrightness;
 }
 

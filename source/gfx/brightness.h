@@ -5,7 +5,7 @@
 
 inline constexpr int kFullBrightness = 256;
 
-int GetScreenBrightness();
+int ScreenBrightness();
 void SetScreenBrightness(int level);
 
 // A rising step stops at `max`, a falling one at `min`.

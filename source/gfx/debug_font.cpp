@@ -23,11 +23,15 @@ constexpr int kLargeCenterY = 336;
 
 using Line = std::array<char, kLongestLine + 1>;
 
+struct StartupConsole {
+    std::array<Line, kConsoleLines> lines{};
+    int counter = 0;  // 16 and above: the ring has wrapped
+};
+
 struct DebugFont {
     Texture* texture = nullptr;
     bool debugTextSmall = false;
-    std::array<Line, kConsoleLines> startupConsole{};
-    int consoleCounter = 0;  // 16 and above: the ring has wrapped
+    StartupConsole console;
 } font;
 
 PixelRect GlyphRect(int glyph) {
@@ -56,7 +60,7 @@ void UploadGlyphs() {
 PixelRect FirstCell(int x, int y) {
     constexpr int kCenterX = kScreenWidth / 2;
     constexpr int kCenterY = kScreenHeight / 2;
-    if (font.debugTextSmall) return {x, y, kDebugGlyphSide, kDebugGlyphSide};
+    if (DebugTextSmall()) return {x, y, kDebugGlyphSide, kDebugGlyphSide};
     return {ToInt((x - kCenterX) * kLargeSpreadX) + kCenterX, ToInt((y - kCenterY) * kLargeSpreadY) + kLargeCenterY,
             kLargeCellWidth, kLargeCellHeight};
 }
@@ -79,6 +83,9 @@ void ReleaseDebugFont() {
 void SetDebugTextSmall(bool small) {
     font.debugTextSmall = small;
 }
+bool DebugTextSmall() {
+    return font.debugTextSmall;
+}
 
 void DrawDebugString(int x, int y, uint32_t color, std::string_view text) {
     PixelRect cell = FirstCell(x, y);
@@ -94,22 +101,22 @@ void DebugPrintXY(int x, int y, const char* format, ...) {
     va_start(arguments, format);
     std::vsnprintf(line.data(), line.size(), format, arguments);
     va_end(arguments);
-    DrawDebugString(x, y, GetTextColor(), line.data());
+    DrawDebugString(x, y, TextColor(), line.data());
 }
 
 void ConsolePrintf(const char* format, ...) {
-    Line& line = font.startupConsole[font.consoleCounter % kConsoleLines];
+    Line& line = font.console.lines[font.console.counter % kConsoleLines];
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(line.data(), line.size(), format, arguments);
     va_end(arguments);
-    if (++font.consoleCounter == 2 * kConsoleLines) font.consoleCounter = kConsoleLines;
+    if (++font.console.counter == 2 * kConsoleLines) font.console.counter = kConsoleLines;
 }
 
 std::string_view GetConsoleLine(int line) {
-    return font.startupConsole[line].data();
+    return font.console.lines[line].data();
 }
 
 void ResetConsoleCounter() {
-    font.consoleCounter = 0;
+    font.console.counter = 0;
 }

@@ -9,7 +9,7 @@ inline constexpr int kGlyphSize = 24;
 
 // The TextColor, in which DebugPrintXY and DrawFontChar draw.
 void SetTextColor(uint32_t argb);
-uint32_t GetTextColor();
+uint32_t TextColor();
 void ResetFontColor();
 
 // Also turns DebugTextSmall off and restarts the console.
@@ -19,6 +19,7 @@ void ReleaseDebugFont();
 
 // On: 8 x 8 cells at the given place. Off: 10 x 16 cells, with the places spread over the screen.
 void SetDebugTextSmall(bool small);
+bool DebugTextSmall();
 
 void DrawDebugString(int x, int y, uint32_t color, std::string_view text);
 [[gnu::format(printf, 3, 4)]] void DebugPrintXY(int x, int y, const char* format, ...);

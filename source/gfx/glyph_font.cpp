@@ -20,9 +20,12 @@ constexpr int kPageFiles = 2;
 constexpr int kPagesPerFile = 8;
 constexpr size_t kPageBytes = kGlyphPageSide * kGlyphPageSide;
 
+// The glyph number of each double-byte code from kFirstCode on.
+using GlyphTable = std::array<uint16_t, kCodeCount>;
+
 struct GlyphFont {
     std::array<Texture*, kPageFiles * kPagesPerFile> pages{};
-    std::array<uint16_t, kCodeCount> glyphTable{};
+    GlyphTable glyphTable{};
     uint32_t textColor = kArgbWhite;
 } font;
 
@@ -62,7 +65,7 @@ void LoadPageFile(int file, const PaletteRow& palette) {
 void SetTextColor(uint32_t argb) {
     font.textColor = argb;
 }
-uint32_t GetTextColor() {
+uint32_t TextColor() {
     return font.textColor;
 }
 void ResetFontColor() {

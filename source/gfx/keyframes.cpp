@@ -56,6 +56,25 @@ int AlphaPercentAt(ValueKeys keys, int frame) {
     return ToInt(from * (span.length - span.elapsed) / span.length + to * span.elapsed / span.length);
 }
 
+// A key's value `elapsed` frames into the `length` frames to the next key. Rising and falling runs both truncate
+// toward zero, so either way the same value comes out.
+int LerpUp(int from, int to, int elapsed, int length) {
+    return from + ToInt(static_cast<float>(to - from) / length * elapsed);
+}
+int LerpDown(int from, int to, int elapsed, int length) {
+    return from - ToInt(static_cast<float>(from - to) / length * elapsed);
+}
+float LerpUpF(float from, float to, int elapsed, int length) {
+    return from + (to - from) / length * elapsed;
+}
+float LerpDownF(float from, float to, int elapsed, int length) {
+    return from - (from - to) / length * elapsed;
+}
+
+float LerpF(float from, float to, int elapsed, int length) {
+    return to >= from ? LerpUpF(from, to, elapsed, length) : LerpDownF(from, to, elapsed, length);
+}
+
 template <typename Key>
 void CopyKeys(const TrackTemplate& layout, std::span<const Key> source, std::span<Key> output) {
     const size_t lead = layout.leadingKey ? 1 : 0;
@@ -135,12 +154,30 @@ void AnimSize(PairKeys keys, LayoutElement& element, int frame) {
 
 int InterpKeys(ValueKeys keys, int frame) {
     const KeySpan span(keys, frame);
-    return span.previous.value + ToInt(span.Change(&ValueKey::value));
+    return InterpKeyPair(span.previous, span.next, frame);
 }
 
 FloatPairKey InterpKeys2f(std::span<const FloatPairKey> keys, int frame) {
     const KeySpan span(keys, frame);
-    return {static_cast<int16_t>(frame), span.Float(&FloatPairKey::a), span.Float(&FloatPairKey::b)};
+    return InterpKeyPair2f(span.previous, span.next, frame);
+}
+
+int InterpKeyPair(const ValueKey& previous, const ValueKey& next, int frame) {
+    if (previous.value == next.value || frame >= next.frame) return next.value;
+    if (frame <= previous.frame) return previous.value;
+    const int elapsed = frame - previous.frame;
+    const int length = next.frame - previous.frame;
+    if (next.value > previous.value) return LerpUp(previous.value, next.value, elapsed, length);
+    return LerpDown(previous.value, next.value, elapsed, length);
+}
+
+FloatPairKey InterpKeyPair2f(const FloatPairKey& previous, const FloatPairKey& next, int frame) {
+    const auto at = static_cast<int16_t>(frame);
+    if (frame >= next.frame) return {at, next.a, next.b};
+    if (frame <= previous.frame) return {at, previous.a, previous.b};
+    const int elapsed = frame - previous.frame;
+    const int length = next.frame - previous.frame;
+    return {at, LerpF(previous.a, next.a, elapsed, length), LerpF(previous.b, next.b, elapsed, length)};
 }
 
 void BuildLayout(const TrackTemplate& layout) {

@@ -55,6 +55,10 @@ void AnimSize(PairKeys keys, LayoutElement& element, int frame);
 int InterpKeys(ValueKeys keys, int frame);
 FloatPairKey InterpKeys2f(std::span<const FloatPairKey> keys, int frame);
 
+// Between two neighbouring keys; a frame outside them takes the nearer key's values.
+int InterpKeyPair(const ValueKey& previous, const ValueKey& next, int frame);
+FloatPairKey InterpKeyPair2f(const FloatPairKey& previous, const FloatPairKey& next, int frame);
+
 // Expands the keys of several like items at once. Each track's output holds the items' lists one after another.
 struct TrackTemplate {
     struct Item {

@@ -76,7 +76,7 @@ void DrawElement(const LayoutElement& element, const CSpriteGroup& group) {
 
     Offset place = Arrange(sprite, element, group);
     if (group.angleZ != 0) place = TurnWithGroup(sprite, place, group);
-    if (groupCentreScaling) {
+    if (GroupCentreScaling()) {
         place.x += sprite.Width() / 2.0f - sprite.Width() * sprite.scaleX / 2;
         place.y += sprite.Height() / 2.0f - sprite.Height() * sprite.scaleY / 2;
     }
@@ -137,4 +137,7 @@ CSprite SpriteOfElement(const LayoutElement& element) {
 
 void SetGroupCentreScaling() {
     groupCentreScaling = true;
+}
+bool GroupCentreScaling() {
+    return groupCentreScaling;
 }

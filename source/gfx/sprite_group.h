@@ -26,3 +26,4 @@ CSprite SpriteOfElement(const LayoutElement& element);
 
 // Turns GroupCentreScaling on: the next group draw scales each element about its own centre. Call it after SetGroup.
 void SetGroupCentreScaling();
+bool GroupCentreScaling();

@@ -66,11 +66,11 @@ void SetSilenceQuery(SilenceQuery query) {
     silenceQuery = query;
 }
 
-void PlaySE(int id, int player) {
+void PlaySE(SeId id, int player) {
     if (id == se::kCoin || (id != kNoSe && !IsSilenced())) SoundMgr::PlaySE(id, player);
 }
 
-void StopSE(int id, int player) {
+void StopSE(SeId id, int player) {
     if (id != kNoSe) SoundMgr::StopSE(id, player);
 }
 
@@ -78,7 +78,7 @@ void StopAllSE() {
     SoundMgr::StopAllDefault();
 }
 
-void PlayBgm(int id) {
+void PlayBgm(BgmId id) {
     if (!IsSilenced()) SoundMgr::PlayBGM(id);
 }
 
@@ -97,7 +97,7 @@ void PlayCharaBgm(int index) {
     PlayBgm(index < kCharaCount ? bgm::kHiddenTheme : bgm::kSpecialTheme);
 }
 
-int GetCharaVoiceId(int chara, CharaVoice voice) {
+SeId GetCharaVoiceId(int chara, CharaVoice voice) {
     if (!CMN_MINMAXLT_ASSERT(0, chara, kCharaCount)) return kNoSe;
     const VoiceRow& row = kVoices[chara];
     switch (voice) {
@@ -110,13 +110,13 @@ int GetCharaVoiceId(int chara, CharaVoice voice) {
     return kNoSe;
 }
 
-int PlayCharaVoice(int chara, CharaVoice voice, int player) {
+SeId PlayCharaVoice(int chara, CharaVoice voice, int player) {
     const int id = GetCharaVoiceId(chara, voice);
     PlaySE(id, player);
     return id;
 }
 
-int GetCharaSeId(int chara, CharaSe kind) {
+SeId GetCharaSeId(int chara, CharaSe kind) {
     for (const OwnMovementSound& own : kOwnMovementSounds) {
         if (own.chara == chara && own.kind == kind) return own.id;
     }
@@ -127,7 +127,7 @@ void PlayCharaSE(int chara, CharaSe kind) {
     PlaySE(GetCharaSeId(chara, kind), 0);
 }
 
-int GetHitSeId(int kind) {
+SeId GetHitSeId(int kind) {
     return kind >= 0 && kind < std::ssize(kHitSounds) ? kHitSounds[kind] : kNoSe;
 }
 

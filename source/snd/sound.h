@@ -8,11 +8,11 @@ using SilenceQuery = bool (*)();
 void SetSilenceQuery(SilenceQuery query);
 
 // Each player has two instances of a cue; a third start cuts the oldest. kNoSe plays nothing.
-void PlaySE(int id, int player);
-void StopSE(int id, int player);
+void PlaySE(SeId id, int player);
+void StopSE(SeId id, int player);
 void StopAllSE();
 
-void PlayBgm(int id);
+void PlayBgm(BgmId id);
 void StopBgm();
 void StopMusic();
 
@@ -20,16 +20,16 @@ void StopMusic();
 void PlayCharaBgm(int index);
 
 // kNoSe for a character that has no such voice.
-int GetCharaVoiceId(int chara, CharaVoice voice);
+SeId GetCharaVoiceId(int chara, CharaVoice voice);
 
 // Answers the effect's id, by which it can be stopped.
-int PlayCharaVoice(int chara, CharaVoice voice, int player);
+SeId PlayCharaVoice(int chara, CharaVoice voice, int player);
 
-int GetCharaSeId(int chara, CharaSe kind);
+SeId GetCharaSeId(int chara, CharaSe kind);
 void PlayCharaSE(int chara, CharaSe kind);
 
 // kNoSe for a silent kind.
-int GetHitSeId(int kind);
+SeId GetHitSeId(int kind);
 
 // Kind 0 is silence. With `randomPick` it draws a random number, whether or not sound is on.
 void PlayHitSE(int kind, bool randomPick);

@@ -1,9 +1,13 @@
 // The numbers of the music and effect cues, with names for those that the code plays by itself.
 #pragma once
 
+// A music cue, 0 to kBgmCount - 1, and an effect or voice cue, 0 to kSeCount - 1.
+using BgmId = int;
+using SeId = int;
+
 inline constexpr int kBgmCount = 36;
 inline constexpr int kSeCount = 1943;
-inline constexpr int kNoSe = -1;
+inline constexpr SeId kNoSe = -1;
 
 namespace bgm {
 inline constexpr int kMovie = 0;

@@ -21,15 +21,19 @@ constexpr const char* kGlobalCategory = "Global";
 constexpr const char* kMusicCategory = "Music";
 constexpr const char* kDefaultCategory = "Default";
 constexpr int kStreamSettleMs = 100;
+constexpr int kMostCues = 1979;  // a sound bank's
 
 // The older instance first.
 using InstancePair = std::array<CueInstance, 2>;
 
 struct Project {
+    // Without its categories or its cues there is nothing to play. Without one wave bank the other still plays:
+    // the cues of the missing one stay silent. Each file that fails is named in one line.
     bool Load() {
-        return engine.Initialize("FlashRom/snd/qv.xgs") && cues.Load("FlashRom/snd/qv.xsb") &&
-               music.LoadStreaming("FlashRom/snd/bgm.xwb", kStreamSettleMs) &&
-               effects.LoadInMemory("FlashRom/snd/se.xwb");
+        if (!engine.Initialize("FlashRom/snd/qv.xgs") || !cues.Load("FlashRom/snd/qv.xsb")) return false;
+        music.LoadStreaming("FlashRom/snd/bgm.xwb", kStreamSettleMs);
+        effects.LoadInMemory("FlashRom/snd/se.xwb");
+        return true;
     }
 
     void LookUpCues() {
@@ -95,7 +99,7 @@ void StepFade() {
 void Init() {
     // Loading and reading the settings may both wait, so they happen before the lock is taken.
     auto loaded = std::make_unique<Project>();
-    if (!CMN_ASSERT(loaded->Load())) return loaded->Unload();
+    if (!loaded->Load()) return loaded->Unload();
     loaded->LookUpCues();
     OperatorSettings settings;
     GetNVMem().ReadSettings(settings);
@@ -139,7 +143,7 @@ int GetMusicVolume() {
     return musicVolume;
 }
 
-void PlayBGM(int id) {
+void PlayBGM(BgmId id) {
     const std::scoped_lock guard(lock);
     StopBGM();
     CancelBGMFade();
@@ -162,7 +166,7 @@ void CancelBGMFade() {
     ApplyVolume(kMusicCategory, musicVolume);
 }
 
-void PlaySE(int id, int player) {
+void PlaySE(SeId id, int player) {
     const std::scoped_lock guard(lock);
     if (!CMN_MINMAXLT_ASSERT(0, id, kSeCount) || !project) return;
     if (!CMN_MINMAXLT_ASSERT(0, player, kPlayerCount)) {
@@ -177,9 +181,10 @@ void PlaySE(int id, int player) {
     newer = project->cues.Play(project->seCues[id]);
 }
 
-void StopSE(int id, int player) {
+void StopSE(SeId id, int player) {
     const std::scoped_lock guard(lock);
-    if (!CMN_MINMAXLT_ASSERT(0, id, kSeCount) || !project || player < 0 || player >= kPlayerCount) return;
+    if (!CMN_MINMAXLT_ASSERT(0, id, kSeCount) || !project) return;
+    if (!CMN_MINMAXLT_ASSERT(0, project->seCues[id], kMostCues) || player < 0 || player >= kPlayerCount) return;
     for (const CueInstance instance : project->liveEffects[player][id])
         project->engine.Stop(instance);
 }

@@ -2,6 +2,8 @@
 // Without its files it stays silent.
 #pragma once
 
+#include "snd/sound_ids.h"
+
 namespace SoundMgr {
 
 inline constexpr int kMaxVolume = 100;
@@ -19,15 +21,15 @@ void SetMusicVolume(int volume);
 void SetDefaultVolume(int volume);
 int GetMusicVolume();
 
-void PlayBGM(int id);
+void PlayBGM(BgmId id);
 void StopBGM();
 
 // Lowers the music by `step` a frame, then stops it and restores its volume.
 void FadeOutBGM(float step);
 void CancelBGMFade();
 
-void PlaySE(int id, int player);
-void StopSE(int id, int player);
+void PlaySE(SeId id, int player);
+void StopSE(SeId id, int player);
 
 // Every effect and voice; everything.
 void StopAllDefault();

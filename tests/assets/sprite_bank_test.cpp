@@ -153,7 +153,7 @@ TEST_F(SpriteBanks, AModesBanksArePackedOneAfterAnotherUntilTheNextReset) {
 
     ResetBankSlots("Next");
     EXPECT_TRUE(SelectSpriteBank(kBankBattle).cells.empty());
-    EXPECT_EQ(GetBankKind(kBankCommon), kBankCommonSet);
+    EXPECT_EQ(BankKind(kBankCommon), kBankCommonSet);
     host.files.Hide("FlashRom/bmp/bmp_bank_aqv1_00.pk3");
     LoadBankSync(kBankAqv1);
     const SpriteBank& bank = SelectSpriteBank(kBankAqv1);

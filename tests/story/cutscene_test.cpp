@@ -61,7 +61,7 @@ TEST_F(CutScene, EachKindOfFadeMovesItsOwnOverlayAndTheBrightness) {
         Play({c.init, c.command, 16});
         rig.Wait(3);
         const SceneFade& fade = Scene().fade;
-        EXPECT_EQ(std::tuple(GetScreenBrightness(), fade.back, fade.wipe, fade.white),
+        EXPECT_EQ(std::tuple(ScreenBrightness(), fade.back, fade.wipe, fade.white),
                   std::tuple(c.brightness, c.back, c.wipe, c.white));
     }
 }

@@ -230,6 +230,6 @@ void CMLTitle::LoadBanks() {
     for (const int chara : {leader(RankingKind::HighScore), leader(RankingKind::StraightWins),
                             leader(RankingKind::TimeAttack), mostUsed}) {
         const int bank = FindCharaBank(kBankChr0, chara);
-        if (GetBankKind(bank) == kBankNotLoaded) LoadBankSync(bank);
+        if (BankKind(bank) == kBankNotLoaded) LoadBankSync(bank);
     }
 }
