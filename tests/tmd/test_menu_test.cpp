@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "NVM/backup_map.h"
 #include "NVM/nv_mem.h"
 #include "NVM/system_area.h"
 #include "TMD/dates.h"
 #include "TMD/test_mode.h"
+#include "tests/tmd/menu_keys.h"
 #include "tools/rig/rig.h"
 
 namespace {
@@ -22,18 +22,7 @@ struct TestMenu : testing::Test {
         rig.Press("test");
     }
 
-    // Presses each in turn, slowly enough for the pause after an edit. A bare name is player 1's; "down*3" repeats.
-    void Keys(const std::string& keys) {
-        std::istringstream words(keys);
-        for (std::string word; words >> word;) {
-            const size_t star = word.find('*');
-            const std::string name = word.substr(0, star);
-            for (int times = star == word.npos ? 1 : std::stoi(word.substr(star + 1)); times > 0; --times) {
-                rig.Press(name == "test" || name == "service" || name.starts_with("2p.") ? name : "1p." + name);
-                rig.Wait(8);
-            }
-        }
-    }
+    void Keys(const std::string& keys) { PressMenuKeys(rig, keys); }
 
     // The screen's text, read back from the quads of the font.
     std::string Text() {
