@@ -8,6 +8,7 @@
 #include "NVM/system_area.h"
 #include "TMD/dates.h"
 #include "TMD/test_mode.h"
+#include "mode/status/game_status.h"
 #include "tests/tmd/menu_keys.h"
 #include "tools/rig/rig.h"
 
@@ -23,6 +24,14 @@ struct TestMenu : testing::Test {
     }
 
     void Keys(const std::string& keys) { PressMenuKeys(rig, keys); }
+
+    bool TapUntil(const char* switches, const char* key, const char* value) {
+        return rig.Until([&] {
+            if (rig.Get(key) == value) return true;
+            rig.Press(switches);
+            return false;
+        });
+    }
 
     // The screen's text, read back from the quads of the font.
     std::string Text() {
@@ -142,6 +151,33 @@ TEST_F(TestMenu, TheHiddenCommandsUnveilBothFightersAndClearThemAgain) {
     Keys(arm + "d d c c b b a a");
     EXPECT_TRUE(Shows("CLEARED"));
     EXPECT_EQ(Edited(), OperatorSettings{});
+}
+
+TEST_F(TestMenu, BookkeepingAndRecordsShowWhatWasPlayedBefore) {
+    rig.Boot();
+    ASSERT_TRUE(rig.Until("attract", "intro1"));
+    rig.Press("1p.coin");
+    rig.Wait(30);
+    ASSERT_TRUE(TapUntil("1p.start", "mode", "select"));
+    ASSERT_TRUE(TapUntil("1p.a", "phase", "fight"));
+    ASSERT_TRUE(rig.Until([&] {
+        if (rig.Get("phase") == "fight") rig.Set("life1", 0);
+        return rig.Get("mode") != "battle";
+    }));
+    CGameStatus::GetPlayer(0).score = 2'345'678;
+    ASSERT_TRUE(rig.Until("naming1", "1"));
+    Keys("down a down a down a a");
+    ASSERT_TRUE(rig.Until("mode", "title"));
+
+    rig.Press("test");
+    Keys("down*3 a");
+    EXPECT_TRUE(Shows("BOTH SIDE TOTAL       1 COIN "));
+    EXPECT_TRUE(Shows("14--20: 0000 0001 ---- "));
+    Keys("down a right*2 a");
+    EXPECT_TRUE(Shows("BOTH SIDE TOTAL       1 PLAY "));
+    EXPECT_TRUE(Shows("14--20: 0000 0001 ---- "));
+    Keys("start down a down*3 a");
+    EXPECT_TRUE(Shows("01st: BCD    2345678 pt(s)"));
 }
 
 TEST_F(TestMenu, TheRecordsListFollowsTheCursorAndCanBeCleared) {
