@@ -81,13 +81,13 @@ void Menu::Update() {
 void Menu::Select() {
     std::optional<Prop>& value = items[cursor].value;
     if (IsPressed(kAnyStart)) {
-        listener({MenuEvent::kExit, cursor});
+        callbacks.exit(cursor);
     } else if (!IsPressed(kEnterKeys)) {
         MoveCursor();
     } else if (value) {
         editing = value->editing = true;
     } else {
-        listener({MenuEvent::kChosen, cursor});
+        callbacks.select(cursor);
     }
 }
 
@@ -122,7 +122,7 @@ std::optional<int> Menu::FindPadInput() const {
 void Menu::ReportChange(Prop& value, std::optional<int> newValue) {
     if (newValue) value.Set(*newValue);
     value.SetChanged(newValue.has_value());
-    listener({MenuEvent::kChanged, cursor});
+    callbacks.change(cursor);
 }
 
 void Menu::Draw() const {

@@ -1,7 +1,6 @@
 // The list of items that a screen of the test menu shows: it moves the cursor, edits values and reports both.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -27,11 +26,16 @@ struct MenuEvent {
     int item = 0;
 };
 
+// What the menu reports, each with the item under the cursor.
+struct MenuCallbacks {
+    void (*select)(int item) = nullptr;  // An item without a value was chosen.
+    void (*change)(int item) = nullptr;  // A value was stepped or applied.
+    void (*exit)(int item) = nullptr;    // START.
+};
+
 class Menu {
 public:
-    using Listener = std::function<void(const MenuEvent&)>;
-
-    explicit Menu(Listener listener) : listener(std::move(listener)) {}
+    explicit Menu(const MenuCallbacks& callbacks) : callbacks(callbacks) {}
 
     // The screen keeps the items. At least one must be shown and enabled.
     void Setup(std::span<MenuItem> newItems, int newCursor);
@@ -55,7 +59,7 @@ private:
     void DrawItem(const MenuItem& item) const;
     void DrawGuide() const;
 
-    Listener listener;
+    MenuCallbacks callbacks;
     std::span<MenuItem> items;
     int cursor = 0;
     bool editing = false;

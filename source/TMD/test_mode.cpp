@@ -56,7 +56,7 @@ void PrintTitlePath(ScreenId screen) {
 
 }  // namespace
 
-TestMode::TestMode() : menu([this](const MenuEvent& event) { SendMenuEvent(event); }) {
+TestMode::TestMode() : menu({.select = OnMenuSelect, .change = OnMenuChange, .exit = OnMenuExit}) {
     RegisterStates();
 }
 
@@ -111,6 +111,18 @@ void TestMode::ChangeState(ScreenId screen) {
 
 void TestMode::SendMenuEvent(const MenuEvent& event) {
     if (machine.Current() != nullptr) machine.Current()->OnMenu(*this, event);
+}
+
+void OnMenuSelect(int item) {
+    TestMode::GetInstance().SendMenuEvent({MenuEvent::kChosen, item});
+}
+
+void OnMenuChange(int item) {
+    TestMode::GetInstance().SendMenuEvent({MenuEvent::kChanged, item});
+}
+
+void OnMenuExit(int item) {
+    TestMode::GetInstance().SendMenuEvent({MenuEvent::kExit, item});
 }
 
 }  // namespace tmd

@@ -26,9 +26,11 @@ public:
     void SetFreeInputMode(bool on) override { menu.SetFreeInputMode(on); }
     void SetPadAssignMode(bool on) override { menu.SetPadAssignMode(on); }
 
+    // Hands the menu's report to the screen on show.
+    void SendMenuEvent(const MenuEvent& event);
+
 private:
     void RegisterStates();
-    void SendMenuEvent(const MenuEvent& event);
 
     cmn::utl::StateMachine<IContext> machine{*this};
     OperatorSettings settings;
@@ -37,5 +39,10 @@ private:
     bool active = false;
     int savingFrames = 0;
 };
+
+// The menu's callbacks, which pass its reports on to the test mode.
+void OnMenuSelect(int item);
+void OnMenuChange(int item);
+void OnMenuExit(int item);
 
 }  // namespace tmd

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "NVM/backup_map.h"
 #include "NVM/nv_mem.h"
 #include "NVM/system_area.h"
 #include "TMD/dates.h"
 #include "TMD/test_mode.h"
+#include "mode/status/game_status.h"
+#include "tests/tmd/menu_keys.h"
 #include "tools/rig/rig.h"
 
 namespace {
@@ -22,17 +23,14 @@ struct TestMenu : testing::Test {
         rig.Press("test");
     }
 
-    // Presses each in turn, slowly enough for the pause after an edit. A bare name is player 1's; "down*3" repeats.
-    void Keys(const std::string& keys) {
-        std::istringstream words(keys);
-        for (std::string word; words >> word;) {
-            const size_t star = word.find('*');
-            const std::string name = word.substr(0, star);
-            for (int times = star == word.npos ? 1 : std::stoi(word.substr(star + 1)); times > 0; --times) {
-                rig.Press(name == "test" || name == "service" || name.starts_with("2p.") ? name : "1p." + name);
-                rig.Wait(8);
-            }
-        }
+    void Keys(const std::string& keys) { PressMenuKeys(rig, keys); }
+
+    bool TapUntil(const char* switches, const char* key, const char* value) {
+        return rig.Until([&] {
+            if (rig.Get(key) == value) return true;
+            rig.Press(switches);
+            return false;
+        });
     }
 
     // The screen's text, read back from the quads of the font.
@@ -153,6 +151,33 @@ TEST_F(TestMenu, TheHiddenCommandsUnveilBothFightersAndClearThemAgain) {
     Keys(arm + "d d c c b b a a");
     EXPECT_TRUE(Shows("CLEARED"));
     EXPECT_EQ(Edited(), OperatorSettings{});
+}
+
+TEST_F(TestMenu, BookkeepingAndRecordsShowWhatWasPlayedBefore) {
+    rig.Boot();
+    ASSERT_TRUE(rig.Until("attract", "intro1"));
+    rig.Press("1p.coin");
+    rig.Wait(30);
+    ASSERT_TRUE(TapUntil("1p.start", "mode", "select"));
+    ASSERT_TRUE(TapUntil("1p.a", "phase", "fight"));
+    ASSERT_TRUE(rig.Until([&] {
+        if (rig.Get("phase") == "fight") rig.Set("life1", 0);
+        return rig.Get("mode") != "battle";
+    }));
+    CGameStatus::GetPlayer(0).score = 2'345'678;
+    ASSERT_TRUE(rig.Until("naming1", "1"));
+    Keys("down a down a down a a");
+    ASSERT_TRUE(rig.Until("mode", "title"));
+
+    rig.Press("test");
+    Keys("down*3 a");
+    EXPECT_TRUE(Shows("BOTH SIDE TOTAL       1 COIN "));
+    EXPECT_TRUE(Shows("14--20: 0000 0001 ---- "));
+    Keys("down a right*2 a");
+    EXPECT_TRUE(Shows("BOTH SIDE TOTAL       1 PLAY "));
+    EXPECT_TRUE(Shows("14--20: 0000 0001 ---- "));
+    Keys("start down a down*3 a");
+    EXPECT_TRUE(Shows("01st: BCD    2345678 pt(s)"));
 }
 
 TEST_F(TestMenu, TheRecordsListFollowsTheCursorAndCanBeCleared) {

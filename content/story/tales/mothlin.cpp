@@ -49,7 +49,7 @@ Tale MothlinTale() {
             {kMothlin, "Then maybe it is my turn to be the window."},
         },
         .ending = {
-            {kMothlin, "It is only a stub."},
+            {kMothlin, "Just a candle end."},
             {kMothlin, "I hope he sees it."},
             {kVortan, "Is anyone there?"},
             {kVortan, "It is very dark out."},

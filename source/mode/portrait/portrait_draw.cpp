@@ -1,10 +1,32 @@
 #include "mode/portrait/portrait_draw.h"
 
+#include <array>
+#include <cstdint>
+
 #include "base/math.h"
 #include "battle/interface/portrait_layout.h"
 #include "gfx/sprite_group.h"
 
 namespace {
+
+// The elements of a one-picture layer, the end one not included.
+struct BustUpRange {
+    int16_t first = kNoPortraitLayer;
+    int16_t end = kNoPortraitLayer;
+};
+using BustUpRanges = std::array<BustUpRange, kCharaCount>;
+
+constexpr BustUpRanges MakeRanges(int (*firstOf)(int)) {
+    BustUpRanges ranges;
+    for (int chara = 0; chara < kCharaCount; ++chara) {
+        const int first = firstOf(chara);
+        if (first != kNoPortraitLayer) ranges[chara] = {static_cast<int16_t>(first), static_cast<int16_t>(first + 1)};
+    }
+    return ranges;
+}
+
+constexpr BustUpRanges kRangesA = MakeRanges(PortraitRangeA);
+constexpr BustUpRanges kRangesB = MakeRanges(PortraitRangeB);
 
 bool IsChara(int chara) {
     return chara >= 0 && chara < kCharaCount;
@@ -27,10 +49,10 @@ void DrawBust(BustUpRow row, const PortraitPlacement& placement, bool showOption
     clsBustUpDraw::DrawGroup(row.first, placement);
 }
 
-void DrawLayer(int first, const PortraitPlacement& placement) {
-    if (first == kNoPortraitLayer) return;
-    GetLayoutElement(first).Show();
-    clsBustUpDraw::DrawGroup(first, placement);
+void DrawLayer(BustUpRange range, const PortraitPlacement& placement) {
+    if (range.first == kNoPortraitLayer) return;
+    ShowElements(range.first, range.end - range.first);
+    clsBustUpDraw::DrawGroup(range.first, placement);
 }
 
 }  // namespace
@@ -44,11 +66,11 @@ void clsBustUpDraw::DrawAlt(int chara, const PortraitPlacement& placement, bool 
 }
 
 void clsBustUpDraw::DrawRangeA(int chara, const PortraitPlacement& placement) {
-    if (IsChara(chara)) DrawLayer(PortraitRangeA(chara), placement);
+    if (IsChara(chara)) DrawLayer(kRangesA[chara], placement);
 }
 
 void clsBustUpDraw::DrawRangeB(int chara, const PortraitPlacement& placement) {
-    if (IsChara(chara)) DrawLayer(PortraitRangeB(chara), placement);
+    if (IsChara(chara)) DrawLayer(kRangesB[chara], placement);
 }
 
 void clsBustUpDraw::DrawGroup(int first, const PortraitPlacement& placement) {

@@ -107,6 +107,14 @@ void AnimateRankingRow(int row, int t) {
     }
 }
 
+void DrawRankingFrame() {
+    for (const FrameItem item : {kLeftOrnament, kRightOrnament, kUsageTitle, kScoreTitle, kTimeTitle})
+        kFrameRun[item].Hide();
+    kFrameRun.Draw();
+    kFrameRun.HideAll();
+    kFrameRun.Draw();
+}
+
 void DrawRankingTitle(FrameItem title, int t) {
     kFrameRun.HideAll();
     ShowFrameItem(kTitleBar, kBarPath, kBarAlpha, t);

@@ -50,10 +50,8 @@ Digits ToDigitsOrZero(uint32_t value, int places) {
     return digits;
 }
 
-Digits ToClock(int time) {
+Digits ToClock(int minutes, int seconds) {
     constexpr int kBlank = RankingLine::kBlank;
-    const int minutes = time / kSecondsPerMinute;
-    const int seconds = time % kSecondsPerMinute;
     return {kBlank, kBlank, kBlank, minutes / 10, minutes % 10, kSeparatorDigit, seconds / 10, seconds % 10};
 }
 
@@ -69,6 +67,7 @@ int PortraitAlpha(int frame) {
 }  // namespace
 
 void clsRankingBase::DrawHeader(int frame, int elapsed) {
+    if (HasTable()) DrawRankingFrame();
     const int chara = GetLine(0).chara;
     if (frame < kLeaderUntil) DrawCrest(chara, elapsed);
     const uint32_t color = Faded(kArgbWhite, PortraitAlpha(frame));
@@ -119,8 +118,8 @@ void clsRankingClearTime::Bind() {
 }
 
 RankingLine clsRankingClearTime::GetLine(int row) const {
-    const RankingRow& entry = CGameStatus::GetRanking(RankingKind::TimeAttack)[row];
-    return {entry.chara, entry.initials, ToClock(entry.value)};
+    const ClearTimeRow entry = CGameStatus::GetClearTimeRow(row);
+    return {entry.chara, entry.initials, ToClock(entry.minutes, entry.seconds)};
 }
 
 // A tie goes to the lower character number.

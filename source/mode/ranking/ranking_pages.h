@@ -31,6 +31,9 @@ public:
     virtual void DrawRow(int row, int t) const;
 
 protected:
+    // The usage page has no table of its own to show the leader of.
+    virtual bool HasTable() const { return true; }
+
     clsRankingBase(ranking_layout::FrameItem title, std::optional<ranking_layout::RowItem> unit)
         : title(title), unit(unit) {}
 
@@ -69,6 +72,9 @@ public:
     void Bind() override;
     RankingLine GetLine(int row) const override;
     void DrawRow(int row, int t) const override;
+
+protected:
+    bool HasTable() const override { return false; }
 
 private:
     struct CharaUseRank {

@@ -28,6 +28,14 @@ struct RankingRow {
 };
 using RankingTable = std::array<RankingRow, kRankingRows>;
 
+// A row of the clear-time table, whose value is kept in seconds, with the time split as it is shown.
+struct ClearTimeRow {
+    Initials initials{};
+    int seconds = 0;  // 0 to 59
+    int minutes = 0;
+    int chara = 0;
+};
+
 inline constexpr int kNoPlace = -1;
 inline constexpr int kNoStage = -1;
 inline constexpr int kNoWinLimit = -1;
@@ -111,6 +119,7 @@ public:
     // The rankings. An entry answers its row, or kNoPlace; naming kNoPlace does nothing.
     static void LoadRankings();
     static RankingTable& GetRanking(RankingKind kind);
+    static ClearTimeRow GetClearTimeRow(int row);
     static int EntryScoreRanking(uint32_t score, int chara);
     static int EntryWinsRanking(int wins, int chara);
     static int EntryTimeRanking(int frames, int chara);

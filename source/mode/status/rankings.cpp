@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kSecondsPerMinute = 60;
+
 constexpr std::array kKinds = {RankingKind::HighScore, RankingKind::StraightWins, RankingKind::TimeAttack};
 
 std::array<RankingTable, kKinds.size()> tables;
@@ -100,6 +102,12 @@ int CGameStatus::EntryWinsRanking(int wins, int chara) {
 
 int CGameStatus::EntryTimeRanking(int frames, int chara) {
     return Insert(RankingKind::TimeAttack, frames / kFramesPerSecond, chara);
+}
+
+ClearTimeRow CGameStatus::GetClearTimeRow(int row) {
+    const RankingRow& entry = GetRanking(RankingKind::TimeAttack)[row];
+    const int time = std::max(entry.value, 0);
+    return {entry.initials, time % kSecondsPerMinute, time / kSecondsPerMinute, entry.chara};
 }
 
 void CGameStatus::SetScoreRankName(const Initials& initials, int place) {
