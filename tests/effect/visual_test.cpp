@@ -170,6 +170,51 @@ TEST_F(Visuals, EveryBehaviourPlaysOutWithAnOwnerAndWithout) {
     }
 }
 
+// Resident effects stay for the round, and are left out of the count.
+TEST_F(Visuals, EveryEffectRecordPlaysOutFromABodyAndFromALooseObjectAlsoWithFullPools) {
+    std::set<int> acts;
+    for (int id = 0; id < kEffectDataCount; ++id) {
+        acts.insert(GetEffectData(id)->act);
+    }
+    for (const int act : acts) {
+        Define(act, {{.duration = kActFrames}});
+    }
+    const auto lasting = [this] {
+        int count = 0;
+        for (const CFighter* fighter : {&left, &right}) {
+            for (const CBullet* slot = fighter->bullets.activeHead; slot != nullptr; slot = slot->older) {
+                const EffectData* data = GetEffectData(slot->effectId);
+                count += data == nullptr || data->handler != EffectHandler::Resident ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    int created = 0;
+    for (const bool fullPools : {false, true}) {
+        for (int id = 0; id < kEffectDataCount; ++id) {
+            SCOPED_TRACE(testing::Message() << "effect " << id << (fullPools ? " with full pools" : ""));
+            CTcb& loose = Loose();
+            if (fullPools) {
+                FillBattlePool();
+                FillParticlePool();
+            }
+            const bool fromBody = left.bullets.CreateEffect(id, *left.body) != nullptr;
+            const bool fromLoose = right.bullets.CreateEffectAt(id, loose, 30, 40) != nullptr;
+            if (!fullPools) created += (fromBody ? 1 : 0) + (fromLoose ? 1 : 0);
+            Run(2);
+            ASSERT_TRUE(AllObjectsAreFinite());
+            Begin(left, BasicAction::Crouch);
+            Begin(right, BasicAction::Crouch);
+            Run(2 * kActFrames);
+            ASSERT_EQ(lasting(), 0);
+            Sweep();
+            Begin(left, BasicAction::Stand);
+            Begin(right, BasicAction::Stand);
+        }
+    }
+    EXPECT_EQ(created, 2 * kEffectDataCount) << "each is made when there is room";
+}
+
 TEST_F(Visuals, AnAuraFollowsItsFighterReplacesItselfAndEndsWithItsTimer) {
     TimerBlockSet(left.timers, FighterTimer::PowerUp, 60);
     EffectAt(left, EffectId::kPowerUpAuraWarm);
