@@ -103,6 +103,13 @@ bool IsFeint(const JudgeBox& box, const CFighter& attacker) {
            (box.type == BoxType::FirstCharaExtra || box.type == BoxType::FirstCharaExtra + 1);
 }
 
+// The hold that a binding box starts. One below the fighters' own boxes names none: its request of nothing takes the
+// place of the hit's, and the defender's current action starts again. The content gives no such box.
+int HoldOf(BoxType type) {
+    constexpr int kNoHold = -1;
+    return type >= BoxType::FirstCharaExtra ? kFirstPairReactionId + (type - BoxType::FirstCharaExtra) : kNoHold;
+}
+
 void SpendAura(CFighter& attacker) {
     const auto aura = GetCharaHooks(attacker.character).aura;
     const bool isNormalAttack = attacker.GetActionId() < ToIndex(AttackAction::Throw);
@@ -193,11 +200,11 @@ void ApplyStrikeGuard(const HitRecord& record, bool byFighter, GuardClass guard)
 bool ApplySpecialReaction(const HitRecord& record, bool byFighter) {
     const JudgeBox& attack = record.a.box;
     const bool binds = attack.attr.kind == BoxKind::Bind || attack.attr.kind == BoxKind::BindDown;
-    if (!binds || attack.type < BoxType::FirstCharaExtra) return false;
+    if (!binds) return false;
 
     const auto [object, defender, attacker] = Combatants(record);
     defender.damage.reactionCharacter = attack.chara;
-    defender.Request({ActionCategory::Reaction, kFirstPairReactionId + (attack.type - BoxType::FirstCharaExtra)});
+    defender.Request({ActionCategory::Reaction, HoldOf(attack.type)});
     StampHitAction(attacker);
     TimerBlockClear(attacker.timers, FighterTimer::Poison);
     defender.StopSounds();

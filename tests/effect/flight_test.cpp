@@ -2,6 +2,7 @@
 #include <set>
 
 #include "effect/bullet/creation_table.h"
+#include "effect/effect_object.h"
 #include "fighter/chara_tables.h"
 #include "tests/effect/range.h"
 
@@ -36,7 +37,8 @@ protected:
         return object;
     }
 
-    // Fires the record from both sides and lets it play out; then nothing of it may be left.
+    // Fires the record from both sides, also from a loose object that no fighter owns, and lets it play out; then
+    // nothing of it may be left.
     void ExpectToPlayOut(BulletData data, bool fullPools) {
         SCOPED_TRACE(testing::Message() << "type " << ToIndex(data.createType) << ", variant " << ToIndex(data.variant)
                                         << ", parameter " << data.param1);
@@ -48,6 +50,7 @@ protected:
             FillParticlePool();
         }
         Fire(right, kShot);
+        right.bullets.Create(kShot, SpawnEffectObject(kHovering, 1000, 100, 0, false));
         Run(8);
         ASSERT_TRUE(AllObjectsAreFinite());
 

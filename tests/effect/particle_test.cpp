@@ -89,11 +89,13 @@ TEST_F(Particles, AnOrbitPassesBeforeAndBehindTheFighters) {
     EXPECT_EQ(NewestPiece().sortKey, 30);
 }
 
-TEST_F(Particles, EveryKindPlaysOutWithAnyOwnerAndAnyData) {
-    for (int run = 0; run < 10 * 9 * 4; ++run) {
+TEST_F(Particles, EveryKindPlaysOutWithAnyOwnerAndAnyDataAlsoWithAFullPool) {
+    for (int run = 0; run < 10 * 9 * 4 * 2; ++run) {
+        const bool fullPool = run >= 10 * 9 * 4;
         const bool degenerate = run % 2 == 0;
         const bool orphaned = run / 2 % 2 == 0;
-        ParticleData& data = Emitter(static_cast<ParticleKind>(run / 36));
+        if (fullPool && orphaned) continue;  // an orphan always meets a full pool
+        ParticleData& data = Emitter(static_cast<ParticleKind>(run / 36 % 10));
         data.mode = static_cast<ParticleMode>(run / 4 % 9);
         data.acts[1] = {kFalling};
         data.flags = {ParticleFlag::FollowsOwner,   ParticleFlag::TurnsWithOwner,     ParticleFlag::PiecesFollowOwner,
@@ -107,10 +109,8 @@ TEST_F(Particles, EveryKindPlaysOutWithAnyOwnerAndAnyData) {
         CTcb& owner = orphaned ? *CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Effect, nullptr, false) : *left.body;
         Spawn(owner, false);
         Spawn(owner, true);
-        if (orphaned) {
-            DetachParticleOwner(owner);
-            FillParticlePool();
-        }
+        if (orphaned) DetachParticleOwner(owner);
+        if (orphaned || fullPool) FillParticlePool();
         Run(12);
         ASSERT_TRUE(AllObjectsAreFinite());
         EXPECT_EQ(CountLiveParticles(), 0);

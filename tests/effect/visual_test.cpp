@@ -58,6 +58,34 @@ TEST_F(Visuals, ADirectionalSparkSurvivesAFullPool) {
     EXPECT_EQ(left.bullets.CountActive(), 1);
 }
 
+TEST_F(Visuals, EverySparkPlaysOutWhateverItsStrengthFlagsAndPools) {
+    const FlagSet<SparkFlag> allFlags{SparkFlag::Strong, SparkFlag::ExtraSlash, SparkFlag::Enlarged,
+                                      SparkFlag::Punish, SparkFlag::Signature,  SparkFlag::Spin150,
+                                      SparkFlag::Spin45, SparkFlag::Spin120,    SparkFlag::SecondSide};
+    for (const bool fullPools : {false, true}) {
+        for (int kind = -1; kind <= SparkKind::kCount; ++kind) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (fullPools ? " with full pools" : ""));
+            for (int strength = -1; strength <= 3; ++strength) {
+                for (const FlagSet<SparkFlag> flags : {FlagSet<SparkFlag>{}, allFlags}) {
+                    if (fullPools) {
+                        FillBattlePool();
+                        FillParticlePool();
+                    }
+                    SpawnHitSpark(*left.body, 1000, 200, kind, strength % 2 == 0, strength, strength == 1, flags);
+                    Run(2);
+                    ASSERT_TRUE(AllObjectsAreFinite()) << strength;
+                    Run(60);
+                    ASSERT_EQ(left.bullets.CountActive() + right.bullets.CountActive(), 0) << strength;
+                    if (!fullPools) {
+                        ASSERT_EQ(Count(ParticleTcbs()), 0) << strength;
+                    }
+                    Sweep();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Visuals, PresetsTurnWithTheFacing) {
     const struct {
         int kind;
@@ -72,16 +100,35 @@ TEST_F(Visuals, PresetsTurnWithTheFacing) {
 }
 
 TEST_F(Visuals, EveryPresetPlaysOut) {
-    for (const int act : {EffectAct::kTiltedRing, EffectAct::kSprayCarrier, EffectAct::kMote}) {
+    const std::set<int> acts{kHovering, EffectAct::kTiltedRing, EffectAct::kSprayCarrier, EffectAct::kMote};
+    for (const int act : acts) {
         Define(act, {{.duration = kActFrames}});
     }
-    for (int kind = -1; kind <= kEffectPresetCount; ++kind) {
-        SetupEffectPreset(Loose(false), kind, 0.5f);
-        SetupEffectPreset(Loose(true), kind, 0);
-        Run(10);
-        ASSERT_TRUE(AllObjectsAreFinite()) << kind;
-        Run(100);
-        ASSERT_EQ(Count(ParticleTcbs()), 0) << kind;
+    // What is left once they have played out: nothing, or the pool's fillers.
+    const auto showingPresets = [&acts] {
+        int showing = 0;
+        for (const CTcb& object : ParticleTcbs()) {
+            showing += acts.contains(object.act) || acts.contains(object.requestedAct) ? 1 : 0;
+        }
+        return showing;
+    };
+    for (const bool fullPools : {false, true}) {
+        for (int kind = -1; kind <= kEffectPresetCount; ++kind) {
+            if (fullPools) {
+                FillBattlePool();
+                FillParticlePool();
+            }
+            SetupEffectPreset(Loose(false), kind, 0.5f);
+            SetupEffectPreset(Loose(true), kind, 0);
+            Run(10);
+            ASSERT_TRUE(AllObjectsAreFinite()) << kind;
+            Run(100);
+            ASSERT_EQ(showingPresets(), 0) << kind;
+            if (!fullPools) {
+                ASSERT_EQ(Count(ParticleTcbs()), 0) << kind;
+            }
+            Sweep();
+        }
     }
 }
 
@@ -121,6 +168,51 @@ TEST_F(Visuals, EveryBehaviourPlaysOutWithAnOwnerAndWithout) {
             Sweep();
         }
     }
+}
+
+// Resident effects stay for the round, and are left out of the count.
+TEST_F(Visuals, EveryEffectRecordPlaysOutFromABodyAndFromALooseObjectAlsoWithFullPools) {
+    std::set<int> acts;
+    for (int id = 0; id < kEffectDataCount; ++id) {
+        acts.insert(GetEffectData(id)->act);
+    }
+    for (const int act : acts) {
+        Define(act, {{.duration = kActFrames}});
+    }
+    const auto lasting = [this] {
+        int count = 0;
+        for (const CFighter* fighter : {&left, &right}) {
+            for (const CBullet* slot = fighter->bullets.activeHead; slot != nullptr; slot = slot->older) {
+                const EffectData* data = GetEffectData(slot->effectId);
+                count += data == nullptr || data->handler != EffectHandler::Resident ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    int created = 0;
+    for (const bool fullPools : {false, true}) {
+        for (int id = 0; id < kEffectDataCount; ++id) {
+            SCOPED_TRACE(testing::Message() << "effect " << id << (fullPools ? " with full pools" : ""));
+            CTcb& loose = Loose();
+            if (fullPools) {
+                FillBattlePool();
+                FillParticlePool();
+            }
+            const bool fromBody = left.bullets.CreateEffect(id, *left.body) != nullptr;
+            const bool fromLoose = right.bullets.CreateEffectAt(id, loose, 30, 40) != nullptr;
+            if (!fullPools) created += (fromBody ? 1 : 0) + (fromLoose ? 1 : 0);
+            Run(2);
+            ASSERT_TRUE(AllObjectsAreFinite());
+            Begin(left, BasicAction::Crouch);
+            Begin(right, BasicAction::Crouch);
+            Run(2 * kActFrames);
+            ASSERT_EQ(lasting(), 0);
+            Sweep();
+            Begin(left, BasicAction::Stand);
+            Begin(right, BasicAction::Stand);
+        }
+    }
+    EXPECT_EQ(created, 2 * kEffectDataCount) << "each is made when there is room";
 }
 
 TEST_F(Visuals, AnAuraFollowsItsFighterReplacesItselfAndEndsWithItsTimer) {

@@ -2,7 +2,13 @@
 
 #include <array>
 
+#include "act/chara_id.h"
 #include "act/tcb.h"
+#include "base/game_limits.h"
+#include "base/math.h"
+#include "effect/bullet_content.h"
+#include "fighter/move_tables.h"
+#include "hit/box_content.h"
 #include "hit/judge_box.h"
 
 namespace {
@@ -55,6 +61,24 @@ TEST(Boxes, ATypeOrMoveWithoutARowIsNoBox) {
             DecodeHitBox({.active = true, .boxType = static_cast<BoxType>(bad.type), .rateRow = 200}, object);
         EXPECT_FALSE(IsJudgedKind(box.attr.kind)) << bad.type << " of " << bad.chara;
         EXPECT_EQ(box.rates, GetDamageRateRow(0));
+    }
+}
+
+// A binding box below the fighters' own types would name no hold and undo its own hit.
+TEST(Boxes, OnlyAFightersOwnBoxesBind) {
+    constexpr int kHighestAttackId = 255;
+    const auto binds = [](BoxKind kind) { return kind == BoxKind::Bind || kind == BoxKind::BindDown; };
+    for (CharaId chara = 0; chara < kCharaCount; ++chara) {
+        if (!IsFighterChara(chara)) continue;
+        for (int type = 0; type < ToIndex(BoxType::FirstCharaExtra); ++type) {
+            EXPECT_FALSE(binds(GetBoxAttrRow(static_cast<BoxType>(type), chara).kind)) << type << " of " << chara;
+        }
+        for (int attack = 0; attack <= kHighestAttackId; ++attack) {
+            EXPECT_FALSE(binds(GetMoveRecord(chara, attack, nullptr).attack.kind)) << attack << " of " << chara;
+        }
+    }
+    for (int id = 0; id < kBulletDataCount; ++id) {
+        EXPECT_FALSE(binds(static_cast<BoxKind>(GetBulletTable()[id].attackBytes[0]))) << "projectile " << id;
     }
 }
 

@@ -285,7 +285,7 @@ void RunTurningHalo(Run run) {
         StartSize(object, {0.25f, 0.001f});
         fadeOutTime = 2 * length / 3;
         object.StartColorFade(0x01FFFFFF, kOpaqueWhite, 3.0f / AtLeastOne(length), 0.0f);
-    } else if (run.t == fadeOutTime) {
+    } else if (object.act == EffectAct::kBurstPiece && run.t == fadeOutTime) {
         FadeOut(object, 2.0f / AtLeastOne(fadeOutTime));
     }
     FinishWhenClear(object);

@@ -111,7 +111,8 @@ void SetUpShrinkingFlash(const Setup& p) {
 
 void SetUpDebris(const Setup& p) {
     const float size = 1.6f * p.m * p.m + 0.2f;
-    const float slowAxis = RandWhole(2);
+    constexpr int kAxisDrawRange = 500;
+    const float slowAxis = ToFloat(RandRange(0, kAxisDrawRange) % 2);
     StartSizeX(p.object, {size, -size / kSprayFrames / (1.0f + slowAxis)});
     StartSizeY(p.object, {size, -size / kSprayFrames / (2.0f - slowAxis)});
     const Vec2 velocity = Upwards(-(p.r1 % 161)) * (2.4f * p.s * (1.0f + 10.0f * p.m * p.s));
