@@ -19,6 +19,7 @@ constexpr Body kBody{
     .trunk = {4, -6, 0.1F, {-140, 0.62F}, 8, {-24, 0.76F}, 22, 0},
     .victory = {{{0, 146}, {-4, 0}, {40, 74, -50}}, {-16, -34, 0, {170, 1}, 170, {20, 1}, 20, 0}},
     .walkSpeed = 5.8F,
+    .power = 104,
 };
 
 constexpr Sprite kGust{Glyph::Crescent, {1.1F, 1.3F}, {}, 0, 0.9F};
@@ -46,14 +47,15 @@ Design KestrexDesign() {
     design.Special(
         {"Cockcrow", ChargeDownUp, "A somersault kick that cuts upward through a jump. It is invincible."},
         Rising({.swing = swing::kBalance, .feet = feet::kFlipKick, .height = 150, .drift = 2, .aura = kDawn}));
-    design.Special({"Gale Spur", ChargeForwardBack,
-                    "Charged while walking in: slides along the floor, under the shots, and trips. Guard it low."},
-                   Rushing({.stroke = {swing::kBalance, feet::kSweep},
-                            .hit = {16, Impact::Trip, Guard::Low},
-                            .distance = 210,
-                            .startup = 6,
-                            .recovery = 24,
-                            .aura = kGust}));
+    design.Special(
+        {"Gale Spur", ChargeForwardBack,
+         "Charged while walking in: slides along the floor and trips. Guard it low. With C it slides under shots."},
+        Rushing({.stroke = {swing::kBalance, feet::kSweep},
+                 .hit = {16, Impact::Trip, Guard::Low},
+                 .distance = 210,
+                 .startup = 6,
+                 .recovery = 24,
+                 .aura = kGust}));
     design.Special({.name = "Hawk Stoop",
                     .motion = ChargeUpDown,
                     .note = "Up held through a jump, then down: stoops heel first at a steep angle. Guard it high.",
