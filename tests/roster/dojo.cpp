@@ -117,7 +117,9 @@ bool Dojo::Perform(const Move& move, const MoveVersion& version) {
         }
         return false;
     }
-    if (move.info.inAir) {
+    // A charge held up is a jump of its own.
+    const bool chargesInJump = NotationOf(move, version.grade).stick.starts_with("[8]");
+    if (move.info.inAir && !chargesInJump) {
         Enter({"8", ""});
         Wait(10);
     }

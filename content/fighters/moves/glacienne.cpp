@@ -18,6 +18,8 @@ constexpr Body kBody{
     .trunk = {0, 0, 0.9F, {-34, 0.74F}, 14, {150, 0.72F}, 0, 0},
     .victory = {legs::kUpright, {-4, -8, 0.2F, {-120, 0.95F}, -128, {40, 0.5F}, 0, 0}},
     .walkSpeed = 5.6F,
+    .power = 82,
+    .slowness = 2,
 };
 
 // A blow on one of these boxes is a feint: guarded, it does nothing at all but tell her, and she follows it at once

@@ -19,6 +19,7 @@ constexpr Body kBody{
     .trunk = {0, 0, 0, {-112, 0.8F}, -24, {-26, 0.92F}, -12, 0},
     .victory = {legs::kUpright, {-8, -20, 0, {-110, 0.9F}, -110, {58, 1}, 58, 0}},
     .walkSpeed = 4.6F,
+    .power = 108,
 };
 
 }  // namespace

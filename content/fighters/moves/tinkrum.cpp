@@ -25,7 +25,7 @@ constexpr Body kBody{
     .victory = {legs::kFloating, trunk::kTriumph},
     .walkSpeed = 3.8F,
     .jumpHeight = 270,
-    .slowness = 3,
+    .power = 112,
 };
 
 }  // namespace

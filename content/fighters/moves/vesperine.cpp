@@ -20,8 +20,8 @@ constexpr Body kBody{
     .legs = legs::kNarrow,
     .trunk = {10, 8, 0.3F, {-78, 0.72F}, 62, {-30, 0.6F}, 0, 1},
     .victory = {legs::kUpright, {6, 18, 0, {-130, 0.7F}, 95, {-50, 0.4F}, 0, 0}},
-    .power = 96,
-    .slowness = 1,
+    .power = 86,
+    .slowness = 3,
 };
 
 constexpr Stroke kReap{swing::kSkim, feet::kLowLunge};
