@@ -27,6 +27,7 @@ constexpr Body kBody{
     .victory = {legs::kFloating, trunk::kTriumph},
     .walkSpeed = 3.8F,
     .jumpHeight = 270,
+    .power = 116,
     .slowness = 3,
 };
 
@@ -168,7 +169,7 @@ Technique Rummaging() {
             for (Frame& frame : clip.frames)
                 frame.Invincible();
         }
-        clip.Append(Recover(body, kToss, grade.Pick(24, 22, 26)));
+        clip.Append(Recover(body, kToss, grade.Pick(21, 19, 24)));
         return {design.Step(clip)};
     };
     return {CpuMoveRole::Projectile, build};
