@@ -1,4 +1,6 @@
 // Skitter: a thief who comes from above.
+#include <array>
+
 #include "content/fighters/moves/moves.h"
 
 namespace content {
@@ -24,17 +26,168 @@ constexpr Body kBody{
     .power = 96,
 };
 
+// ---- The wall: the acts his wall-cling hook answers with, and the programs it starts ----
+
+// Hanging on, climbing up and down, and letting go in the air or at the foot of the wall.
+enum WallAct { kHang = 656, kClimbUp, kClimbDown, kDropOff, kStepOff };
+// From a perch, by the stick: level, up and down; and the perch he takes after being thrown against the wall.
+enum WallProgram { kPounce = 38, kHighPounce, kLowPounce, kReboundPerch };
+
+constexpr Pose kClinging{legs::kTucked, trunk::kGuard, -10};
+constexpr float kClimbSpeed = 4;
+
+Clip HangClip(float climb) {
+    const Pose breathe = Blend(kClinging, {legs::kCoiled, trunk::kGuard, -6}, 0.5F);
+    Clip clip;
+    clip.Ease(kClinging, breathe, 3, 4).Ease(breathe, kClinging, 3, 4);
+    clip.frames.front().Moving({0, climb});
+    return clip.With(KeyFlag::NoGravity).Looping();
+}
+
+void AddWallActs(Design& design) {
+    design.AddClip(HangClip(0), kHang);
+    design.AddClip(HangClip(kClimbSpeed), kClimbUp);
+    design.AddClip(HangClip(-kClimbSpeed), kClimbDown);
+    Clip drop;
+    drop.Add({6, {legs::kAirborne, trunk::kSoar}}).Moving({5, 2});
+    drop.Add({8, {legs::kFalling, trunk::kGuard}});
+    design.AddClip(drop, kDropOff);
+    Clip step;
+    step.Add({5, design.body.Crouch()}).Stopping();
+    step.Ease(design.body.Crouch(), design.body.Stance(), 2, 3);
+    design.AddClip(step, kStepOff);
+}
+
+// A moment on the wall before he springs off it; the stick, as it ends, picks the pounce.
+SeqStep Perch(Design& design, int ticks, SeqEnd end) {
+    Clip clip;
+    clip.Add({2, Blend(design.body.Stance(), kClinging, 0.6F)}).Stopping().Playing(Sfx::Skid);
+    clip.Add({ticks, kClinging});
+    return design.Step(clip.With(KeyFlag::NoGravity), end);
+}
+
+// Springs backwards to the wall behind him and perches there: to pounce from it, or to hang on.
+enum class Perching { Pounce, HangOn };
+
+Technique WallSpring(Perching perching) {
+    const auto build = [=](Design& design, Grade grade) -> Script {
+        const Body& body = design.body;
+        Clip leap{{grade.Startup(5), body.Crouch()}};
+        const float speed = grade.Pick(15.0F, 19.0F, 22.0F);
+        leap.Add({60, {legs::kTucked, trunk::kSoar, 20}}).Moving({-speed, 4}).Weightless();
+        const bool pounces = perching == Perching::Pounce;
+        return {design.Step(leap, SeqEnd::ReachWall),
+                Perch(design, grade.Pick(12, 8, 6), pounces ? SeqEnd::WallProgram : SeqEnd::StickToWall)};
+    };
+    return {perching == Perching::Pounce ? CpuMoveRole::Rush : CpuMoveRole::Utility, build};
+}
+
+constexpr int kAcrossTheStage = 1100;
+
+// Glides level across to above the opponent, then strikes down at it.
+Script Pounce(Design& design, const Drop& drop, int glideTicks) {
+    Clip glide{{glideTicks, {legs::kTucked, trunk::kSoar, 10}}};
+    glide.frames.front().Playing(Sfx::Dash);
+    SeqStep across = design.Step(glide.With(KeyFlag::NoGravity));
+    across.action = SeqAction::Approach;
+    across.parameter = kAcrossTheStage;
+    Script script{across};
+    for (const SeqStep& step : Dropping(drop).build(design, Grade{}))
+        script.push_back(step);
+    return script;
+}
+
+// Drops to the foot of the wall and runs in low.
+Script LowPounce(Design& design) {
+    Clip fall{{4, {legs::kFalling, trunk::kGuard}}};
+    fall.frames.front().Moving({0, -22}).With(KeyFlag::HoldUntilLanded);
+    fall.Add({4, design.body.Crouch()}).Stopping();
+    Script script{design.Step(fall)};
+    for (const SeqStep& step : Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
+                               .hit = {15, Impact::Trip, Guard::Low, Essence::Blade},
+                               .distance = kAcrossTheStage,
+                               .startup = 3,
+                               .recovery = 22})
+                                   .build(design, Grade{}))
+        script.push_back(step);
+    return script;
+}
+
+// Where the wall programs go: three pounces, and a perch that leads into the hang.
+void AddWallPrograms(Design& design) {
+    design.AddProgram(kPounce, Pounce(design,
+                                      {.stroke = {swing::kScissor, feet::kAir},
+                                       .hit = {18, Impact::Blast, Guard::Any, Essence::Blade},
+                                       .hop = std::nullopt,
+                                       .dive = {6, -14},
+                                       .recovery = 16},
+                                      14));
+    design.AddProgram(kHighPounce, Pounce(design,
+                                          {.stroke = {swing::kChop, feet::kDiveKick},
+                                           .hit = {17, Impact::FloorSlam, Guard::High, Essence::Blade},
+                                           .hop = std::nullopt,
+                                           .dive = {3, -16},
+                                           .recovery = 18},
+                                          18));
+    design.AddProgram(kLowPounce, LowPounce(design));
+    design.AddProgram(kReboundPerch, {Perch(design, 10, SeqEnd::StickToWall)});
+}
+
+// ---- The husk: a shell that takes blows for him, and then he answers ----
+
+Script Husk(Design& design, Grade grade) {
+    const Body& body = design.body;
+    const Pose shell{legs::kCrouch, trunk::kCurled};
+    const Area covered{-40, grade.Pick(60, 0, 0), 140, grade.Pick(220, 200, 280)};
+    Clip clip{{3, Blend(body.Stance(), shell, 0.6F)}};
+    for (int beat = 0; beat < grade.Pick(5, 4, 6); ++beat) {
+        clip.Add({4, shell})
+            .Boxed(BoxType::CatchAny, covered)
+            .Showing({Glyph::Seal, {0.9F, 1.4F}, {40, 110}, 0, beat % 2 == 0 ? 0.7F : 0.45F});
+    }
+    const Hit answer{grade.Damage(16), Impact::Blast, Guard::Any, Essence::Blade};
+    clip.Append(Attack(body, {swing::kScissor, feet::kLunge}, {3, 4, grade.Pick(20, 20, 16)}, answer));
+    return {design.Step(clip)};
+}
+
 }  // namespace
 
 Design SkitterDesign() {
     Design design(kSkitter, kBody, CpuStyle::Rushdown);
-    design.trait = "At home on the walls and in the air.";
-    design.Special(
-        {.name = "Sickle Toss", .motion = QuarterForward, .note = "A projectile.", .limitGroup = 0},
-        Firing({.shot = {.look = {Glyph::Crescent}, .hit = {14, Impact::Shot, Guard::Any, Essence::Energy}}}));
-    design.Special({"Rafter Leap", ZigzagForward, "An invincible rising attack."}, Rising({}));
-    design.Special({"Snatch", QuarterBack, "A running attack that knocks down."}, Rushing({}));
-    design.Super({"Clean Sweep", DoubleQuarterForward, "A rush that opens into a series of blows."},
+    design.trait =
+        "At home on the walls and in the air. He springs to the wall behind him and pounces from it, and he "
+        "shrugs off a blow inside his husk, though it still costs him.";
+    AddWallActs(design);
+    AddWallPrograms(design);
+    design.Special({"Snatch", QuarterForward, "Darts in low and cuts the legs from under the opponent."},
+                   Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
+                            .hit = {16, Impact::Trip, Guard::Any, Essence::Blade},
+                            .distance = 210,
+                            .startup = 6,
+                            .recovery = 24}));
+    design.Special({"Wall Spring", QuarterBack,
+                    "Springs back to the wall and pounces from it: level, up for a blow from above that must be "
+                    "guarded high, down for a dive at the shins."},
+                   WallSpring(Perching::Pounce));
+    design.Special({"Rafter Cling", BackToDown,
+                    "Springs back to the wall and hangs there: up and down climb, forward lets go, and the wall "
+                    "lets go of him after two seconds."},
+                   WallSpring(Perching::HangOn));
+    design.Special({.name = "Sickle Toss",
+                    .motion = ZigzagBack,
+                    .note = "Throws a sickle that spins flat across the stage.",
+                    .limitGroup = 0},
+                   Firing({.shot = {.look = {Glyph::Crescent}, .hit = {14, Impact::Shot, Guard::Any, Essence::Blade}},
+                           .startup = 12}));
+    design.Special({"Rafter Leap", ZigzagForward, "Springs straight up between his sickles: an answer to a jump."},
+                   Rising({.swing = swing::kScissor, .feet = feet::kLeap, .height = 150}));
+    design.Special({"Husk", DownDown,
+                    "Curls up in his shell: a blow that lands on it does not stop him, though he still feels it, "
+                    "and he answers with both sickles."},
+                   {CpuMoveRole::Counter, Husk});
+    design.Super({"Clean Sweep", DoubleQuarterForward,
+                  "Darts in, and if he gets there empties the opponent's pockets "
+                  "with a storm of cuts."},
                  Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kSlash}, {swing::kOffSlash}},
                                                             .finisher = {swing::kScissor, feet::kLunge},
                                                             .hit = {52, Impact::Finisher},

@@ -1,0 +1,79 @@
+// Skitter's wall and husk, reached by playing his moves.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/fighters/cast.h"
+#include "fighter/sequence/sequence.h"
+#include "tests/roster/dojo.h"
+
+namespace {
+
+using namespace content;
+
+constexpr int kHang = 656;
+constexpr int kClimbUp = 657;
+constexpr int kDropOff = 659;
+
+TEST(Skitter, RafterClingHangsOnTheWallClimbsAndLetsGo) {
+    Dojo dojo(kSkitter);
+    std::set<int> acts;
+    dojo.afterEachFrame = [&] { acts.insert(dojo.player.body->act); };
+    dojo.Reset(300);
+    dojo.Enter({"412", "A"});
+    for (int frame = 0; frame < 120 && !dojo.player.IsDoing(BasicAction::WallStick); ++frame)
+        dojo.Wait();
+    ASSERT_TRUE(dojo.player.IsDoing(BasicAction::WallStick));
+    dojo.Wait(20);
+    dojo.rig.Hold("1p.up");
+    dojo.Wait(20);
+    dojo.rig.Release("1p.up");
+    const float heightAfterClimb = dojo.player.body->y;
+    dojo.rig.Hold("1p.right");
+    dojo.Wait(4);
+    dojo.rig.Release("1p.right");
+    ASSERT_TRUE(dojo.Settle());
+    EXPECT_TRUE(acts.contains(kHang));
+    EXPECT_TRUE(acts.contains(kClimbUp));
+    EXPECT_TRUE(acts.contains(kDropOff));
+    EXPECT_GT(heightAfterClimb, 200);
+}
+
+// The stick as he leaves the perch picks the pounce: from above, or low along the floor.
+TEST(Skitter, WallSpringPouncesByTheStick) {
+    Dojo dojo(kSkitter);
+    for (const char* stick : {"", "1p.up", "1p.down"}) {
+        SCOPED_TRACE(stick);
+        float heightAtHit = -1;
+        dojo.afterEachFrame = [&] {
+            if (heightAtHit < 0 && dojo.DamageDealt() > 0) heightAtHit = dojo.player.body->y;
+        };
+        dojo.Reset(300);
+        dojo.Enter({"214", "B"});
+        if (*stick != 0) dojo.rig.Hold(stick);
+        dojo.Wait(60);
+        if (*stick != 0) dojo.rig.Release(stick);
+        ASSERT_TRUE(dojo.Settle());
+        EXPECT_GT(dojo.DamageDealt(), 0);
+        if (std::string(stick) == "1p.down") {
+            EXPECT_EQ(heightAtHit, 0);
+        } else {
+            EXPECT_GT(heightAtHit, 0);
+        }
+    }
+}
+
+TEST(Skitter, HuskTakesABlowWithoutFlinchingButStillFeelsIt) {
+    Dojo dojo(kSkitter);
+    bool flinched = false;
+    dojo.afterEachFrame = [&] { flinched |= dojo.player.CurrentAction().IsReaction(); };
+    dojo.Reset(150);
+    dojo.Enter({"252", "A"});
+    dojo.rig.Press("2p.c");
+    ASSERT_TRUE(dojo.Settle());
+    EXPECT_FALSE(flinched);
+    EXPECT_LT(dojo.player.life, dojo.player.maxLife);
+    EXPECT_GT(dojo.DamageDealt(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Tinkrum's pack, tongs and scoop, reached by playing his moves.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "act/act_ids.h"
+#include "content/fighters/cast.h"
+#include "effect/bullet.h"
+#include "fighter/hooks/hook_content.h"
+#include "fighter/states/action_states.h"
+#include "tests/roster/dojo.h"
+
+namespace {
+
+using namespace content;
+
+constexpr int kFirstWare = 2211;
+constexpr int kLastWare = 2266;
+
+// The global ids of the player's live projectiles.
+std::set<int> LiveShots(const CFighter& fighter) {
+    std::set<int> ids;
+    for (const CBullet* slot = fighter.bullets.activeHead; slot != nullptr; slot = slot->older) {
+        if (slot->IsLive() && slot->tcb != nullptr) ids.insert(slot->tcb->attackSource);
+    }
+    return ids;
+}
+
+TEST(Tinkrum, PackRowsNameWaresOfHisOwnBlock) {
+    const std::span<const WeightedProjectile> rows = GetWeightedProjectiles();
+    ASSERT_FALSE(rows.empty());
+    std::set<int> keys;
+    for (const WeightedProjectile& row : rows) {
+        EXPECT_GE(row.projectile, kFirstWare);
+        EXPECT_LE(row.projectile, kLastWare);
+        EXPECT_GT(row.weight, 0);
+        EXPECT_GT(row.liveLimit, 0);
+        keys.insert(row.group);
+    }
+    EXPECT_EQ(keys, (std::set<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(Tinkrum, GrabBagThrowsSomethingDifferentFromTimeToTime) {
+    Dojo dojo(kTinkrum);
+    std::set<int> thrown;
+    dojo.afterEachFrame = [&] { thrown.merge(LiveShots(dojo.player)); };
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        dojo.Reset(400);
+        dojo.Enter({"236", "A"});
+        ASSERT_TRUE(dojo.Settle());
+    }
+    ASSERT_FALSE(thrown.empty());
+    for (const int id : thrown) {
+        EXPECT_GE(id, kFirstWare);
+        EXPECT_LE(id, kLastWare);
+    }
+    EXPECT_GE(thrown.size(), 3U);
+}
+
+TEST(Tinkrum, ClearanceSaleEmptiesThePack) {
+    Dojo dojo(kTinkrum);
+    std::size_t mostAtOnce = 0;
+    dojo.afterEachFrame = [&] { mostAtOnce = std::max(mostAtOnce, LiveShots(dojo.player).size()); };
+    dojo.Reset(600);
+    dojo.rig.Set("stock1", kStockGaugeFull);
+    dojo.Enter({"236236", "C"});
+    ASSERT_TRUE(dojo.Settle());
+    EXPECT_GE(mostAtOnce, 2U);
+}
+
+TEST(Tinkrum, LongTongsSnatchAJumperAndStopShortOfAFarBuyer) {
+    Dojo dojo(kTinkrum);
+    dojo.Reset(200);
+    dojo.rig.Press("2p.up");
+    dojo.Wait(10);
+    dojo.Enter({"623", "A"});
+    ASSERT_TRUE(dojo.Settle());
+    EXPECT_GT(dojo.DamageDealt(), 0);
+
+    dojo.Reset(900);
+    dojo.Enter({"623", "B"});
+    ASSERT_TRUE(dojo.Settle());
+    EXPECT_EQ(dojo.DamageDealt(), 0);
+}
+
+TEST(Tinkrum, SecondHandLiftsAFallenBuyer) {
+    Dojo dojo(kTinkrum);
+    dojo.Reset(200);
+    StartForcedReaction(dojo.partner);
+    dojo.Wait(16);
+    bool wasDown = false;
+    float highestSince = 0;
+    dojo.afterEachFrame = [&] {
+        wasDown |= dojo.partner.body->act == BodyAct::kGroundBounce;
+        if (wasDown) highestSince = std::max(highestSince, dojo.partner.body->y);
+    };
+    dojo.Enter({"252", "B"});
+    ASSERT_TRUE(dojo.Settle());
+    EXPECT_GT(dojo.DamageDealt(), 0);
+    EXPECT_GT(highestSince, 80);
+}
+
+}  // namespace
