@@ -25,8 +25,9 @@ protected:
         return played;
     }
 
-    // One blow wins, and so does the clock.
+    // One blow wins, and so does the clock. A fighter already knocked out is left so.
     void WeighTheFight() {
+        if (rig.Get("life1") == "0" || rig.Get("life2") == "0") return;
         const bool loses = roundsToLose > p1.lostRounds;
         rig.Set(loses ? "life1" : "life2", 1);
         rig.Set(loses ? "life2" : "life1", 99'999);
