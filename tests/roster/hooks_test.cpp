@@ -2,13 +2,30 @@
 #include <gtest/gtest.h>
 
 #include "act/act_ids.h"
+#include "act/tcb_pool.h"
 #include "content/fighters/cast.h"
+#include "effect/bullet/orb.h"
 #include "fighter/states/action_states.h"
 #include "tests/roster/dojo.h"
 
 namespace {
 
 using namespace content;
+
+const Move& MoveNamed(const Design& design, std::string_view name) {
+    return *std::ranges::find(design.moves, name, [](const Move& move) { return move.info.name; });
+}
+
+// The live projectiles of one creation type, of the first player's side.
+std::vector<CBullet*> OwnSlotsOf(BulletType type) {
+    std::vector<CBullet*> slots;
+    for (const CTcb& object : BattleTcbs()) {
+        const BulletData* data = GetBulletDataOf(object);
+        CBullet* slot = data && data->createType == type && object.ownerSide == 0 ? GetOwningSlot(object) : nullptr;
+        if (slot && slot->IsLive()) slots.push_back(slot);
+    }
+    return slots;
+}
 
 TEST(Tollan, BellClapEndsAComboButDoesNotSeizeAnAttacker) {
     Dojo dojo(kTollan);
@@ -44,6 +61,36 @@ TEST(Charrow, SlagScoopLiftsAFallenOpponent) {
     dojo.Enter({"421", "B"});
     ASSERT_TRUE(dojo.Settle());
     EXPECT_GT(highestSince, 80);
+}
+
+TEST(Orrelle, AnArrowThroughHerStarIsSentOnAndDimsIt) {
+    Dojo dojo(kOrrelle);
+    // Her cancel masks are kept by command number, one for each of her commands.
+    int commands = 0;
+    for (const Move& move : dojo.design.moves)
+        commands += static_cast<int>(move.versions.size());
+    EXPECT_EQ(commands, 29);
+
+    dojo.Reset(520);
+    dojo.Enter(NotationOf(MoveNamed(dojo.design, "Lodestar"), {1}));
+    ASSERT_TRUE(dojo.Settle());
+    dojo.Wait(10);
+    const std::vector<CBullet*> stars = OwnSlotsOf(BulletType::Orb);
+    ASSERT_EQ(stars.size(), 1U);
+    ASSERT_EQ(stars.front()->orbState, OrbState::Armed);
+    const int chargeBefore = stars.front()->life;
+
+    bool sentOn = false;
+    dojo.afterEachFrame = [&] {
+        for (const CBullet* arrow : OwnSlotsOf(BulletType::Missile))
+            sentOn |= arrow->missileState != MissileState::Flying;
+    };
+    dojo.Enter(NotationOf(MoveNamed(dojo.design, "Star Arrow"), {0}));
+    ASSERT_TRUE(dojo.Settle());
+    dojo.Wait(60);
+    EXPECT_TRUE(sentOn);
+    EXPECT_LT(stars.front()->life, chargeBefore - kOrbCharge / 2);
+    EXPECT_GT(dojo.DamageDealt(), 0);
 }
 
 }  // namespace
