@@ -93,4 +93,33 @@ TEST(Orrelle, AnArrowThroughHerStarIsSentOnAndDimsIt) {
     EXPECT_GT(dojo.DamageDealt(), 0);
 }
 
+TEST(Fusewick, HisSparkIsSpentSettingOffALanternThatBlastsWhoeverIsNear) {
+    struct Case {
+        int gap;
+        bool hurts;  // within the blast; beyond it the spark, which the lantern stopped, would have hit
+    };
+    for (const Case& test : {Case{480, false}, Case{340, true}}) {
+        SCOPED_TRACE(test.gap);
+        Dojo dojo(kFusewick);
+        dojo.Reset(test.gap);
+        dojo.Enter(NotationOf(MoveNamed(dojo.design, "Lantern"), {2}));
+        ASSERT_TRUE(dojo.Settle());
+        ASSERT_EQ(OwnSlotsOf(BulletType::Plain).size(), 1U);
+
+        dojo.Enter(NotationOf(MoveNamed(dojo.design, "Roman Candle"), {0}));
+        ASSERT_TRUE(dojo.Settle());
+        dojo.Wait(40);
+        EXPECT_TRUE(OwnSlotsOf(BulletType::Plain).empty()) << "the lantern is still there";
+        EXPECT_EQ(dojo.DamageDealt() > 0, test.hurts);
+    }
+}
+
+TEST(Fusewick, TheCpuCountersWithHisQuickJab) {
+    // The CPU's counter enters his command 12: the version with C of the quick jab.
+    const Design& design = *FindDesign(kFusewick);
+    const Move& jab = MoveNamed(design, "Match Flick");
+    EXPECT_EQ(jab.firstCommand + 2, 12);
+    EXPECT_EQ(jab.versions.at(2).grade.strength, 2);
+}
+
 }  // namespace
