@@ -114,6 +114,21 @@ TEST(Fusewick, HisSparkIsSpentSettingOffALanternThatBlastsWhoeverIsNear) {
     }
 }
 
+TEST(Fusewick, HisRocketSetsOffEveryLanternOnItsWay) {
+    Dojo dojo(kFusewick);
+    dojo.Reset(600);
+    for (const int strength : {0, 2}) {
+        dojo.Enter(NotationOf(MoveNamed(dojo.design, "Lantern"), {strength}));
+        ASSERT_TRUE(dojo.Settle());
+    }
+    ASSERT_EQ(OwnSlotsOf(BulletType::Plain).size(), 2U);
+    const Move& rocket = MoveNamed(dojo.design, "Grand Finale");
+    ASSERT_TRUE(dojo.Perform(rocket, rocket.versions.front()));
+    ASSERT_TRUE(dojo.Settle());
+    dojo.Wait(40);
+    EXPECT_TRUE(OwnSlotsOf(BulletType::Plain).empty());
+}
+
 TEST(Fusewick, TheCpuCountersWithHisQuickJab) {
     // The CPU's counter enters his command 12: the version with C of the quick jab.
     const Design& design = *FindDesign(kFusewick);
