@@ -93,6 +93,29 @@ TEST(Orrelle, AnArrowThroughHerStarIsSentOnAndDimsIt) {
     EXPECT_GT(dojo.DamageDealt(), 0);
 }
 
+TEST(Orrelle, CutsAMissedHeavyKickShortWithAnArrow) {
+    Dojo dojo(kOrrelle);
+    const Move& arrow = MoveNamed(dojo.design, "Star Arrow");
+    const Notation arrowCommand = NotationOf(arrow, {0});
+    const auto kickThenArrow = [&](int delay) {
+        dojo.Reset(700);
+        dojo.Enter({"", "C"});
+        dojo.Wait(delay);
+        dojo.Enter(arrowCommand);
+        bool cut = false;
+        for (int frame = 0; frame < 4 && !cut; ++frame, dojo.Wait())
+            cut = dojo.player.CurrentAction() == Action::Special(arrow.firstCommand) &&
+                  !dojo.partner.CurrentAction().IsReaction();
+        EXPECT_TRUE(dojo.Settle());
+        return cut;
+    };
+    // Out of reach the kick misses; the arrow is entered so that its button falls somewhere in the kick.
+    bool cutShort = false;
+    for (int delay = 0; delay < 16 && !cutShort; ++delay)
+        cutShort = kickThenArrow(delay);
+    EXPECT_TRUE(cutShort);
+}
+
 TEST(Fusewick, HisSparkIsSpentSettingOffALanternThatBlastsWhoeverIsNear) {
     struct Case {
         int gap;

@@ -32,6 +32,8 @@ constexpr int kStarDriftFrames = 14;
 // From where her arrows leave: a little higher, so that an arrow flies through its lower half.
 constexpr Vec kStarOffset{40, 25};
 
+constexpr int kHeavyCancelFrames = 4;
+
 constexpr Stroke kDraw{swing::kShove, feet::kRooted};
 constexpr Stroke kHang{swing::kRaise, feet::kPlanted};
 
@@ -135,6 +137,9 @@ Design OrrelleDesign() {
     design.trait =
         "Rules the far end of the stage. She hangs stars in the air, and her arrows that fly through one are sent on "
         "at her opponent from wherever it hangs.";
+    // Her heavy kicks may be cut short by a special, hit or miss.
+    for (const AttackAction heavy : {AttackAction::Heavy, AttackAction::CrouchHeavy})
+        design.NormalOf(heavy).specialWindow = kHeavyCancelFrames;
     const int streak = AddStreak(design);
     design.Special({"Star Arrow", QuarterForward,
                     "An arrow that bends towards her stars; one that flies through a star leaves it aimed at the "
