@@ -19,6 +19,7 @@ constexpr Body kBody{
     .bladed = false,
     .trunk = {20, -12, 0.1F, {-92, 0.75F}, 30, {-40, 0.8F}, 0, 1},
     .victory = {{{0, 144}, {-6, 0}, {44, 62, -30}}, {-12, -14, 0, {130, 0.8F}, 84, {10, 0.9F}, 0, 0}},
+    .power = 95,
 };
 
 // His hooks read these boxes of his projectiles, which meet only each other: a spark (which is spent on the first

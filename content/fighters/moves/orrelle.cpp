@@ -18,7 +18,8 @@ constexpr Body kBody{
     .legs = legs::kNarrow,
     .trunk = {0, 0, 0, {-112, 0.8F}, -24, {-26, 0.92F}, -12, 0},
     .victory = {legs::kUpright, {-8, -20, 0, {-110, 0.9F}, -110, {58, 1}, 58, 0}},
-    .walkSpeed = 4.6F,
+    .walkSpeed = 5.2F,
+    .power = 120,
 };
 
 // Her arrows and her stars share this group: an arrow is drawn to her stars, and one that flies through a star is
@@ -114,16 +115,17 @@ Shot Arrow(int streak, int damage, Vec velocity) {
 }
 
 Volley StarArrow(int streak) {
-    return {.stroke = kDraw, .shot = Arrow(streak, 13, {10, 0}), .startup = 12, .recovery = 24};
+    return {.stroke = kDraw, .shot = Arrow(streak, 14, {10, 0}), .startup = 11, .recovery = 21};
 }
 
 Volley FallingStar(int streak) {
     return {.stroke = {swing::kShove, feet::kAir}, .shot = Arrow(streak, 12, {7, -7}), .startup = 10, .recovery = 16};
 }
 
-// Five arrows at once, spread in a fan; her stars bend them and send them on.
+// Five arrows at once, spread in a fan; her stars bend them and send them on. Each carries its own share.
+constexpr int kStarfallArrowDamage = 13;
 Volley Starfall(int streak) {
-    Volley volley{.stroke = kDraw, .shot = Arrow(streak, 44, {11, 0}), .startup = 6, .recovery = 30};
+    Volley volley{.stroke = kDraw, .shot = Arrow(streak, kStarfallArrowDamage, {11, 0}), .startup = 6, .recovery = 30};
     volley.shot.record.variant = BulletVariant::MissileFan5;
     volley.shot.record.param2 = 8;
     volley.shot.hit.impact = Impact::Blast;
@@ -133,7 +135,7 @@ Volley Starfall(int streak) {
 }  // namespace
 
 Design OrrelleDesign() {
-    Design design(kOrrelle, kBody, CpuStyle::Zoner);
+    Design design(kOrrelle, kBody, CpuStyle::AllRounder);
     design.trait =
         "Rules the far end of the stage. She hangs stars in the air, and her arrows that fly through one are sent on "
         "at her opponent from wherever it hangs.";
@@ -163,7 +165,7 @@ Design OrrelleDesign() {
                 .height = 120,
                 .drift = 2,
                 .aura = Sprite{Glyph::Ring, {1.2F, 1.2F}, {30, 130}, 0, 0.7F}}));
-    design.Special({"Transit", QuarterBack, "Slides in with a low kick that knocks down, out of reach of a sweep."},
+    design.Special({"Transit", QuarterBack, "Slides in with a low kick that trips; it must be guarded low."},
                    Rushing({.stroke = {swing::kSkim, feet::kSweep},
                             .hit = {15, Impact::Trip, Guard::Low, Essence::Blunt},
                             .distance = 210,
