@@ -64,7 +64,10 @@ TEST_F(Shots, OneThatMissesExpiresAndAnotherMayFollow) {
 }
 
 TEST_F(Shots, PoisonGoesOnHurtingUntilItWearsOff) {
-    BeginAtRange(Chara::kGrumbold);
+    // His fumes are slow and short-lived, so he stands close enough for them to arrive.
+    constexpr float kFumesRange = 260;
+    Begin(Chara::kGrumbold);
+    StandApart(kFumesRange);
     Fire();
     ASSERT_TRUE(Until([&] { return p2.timers.IsRunning(FighterTimer::Poison); }));
     ASSERT_TRUE(Reaches(p2, BasicAction::Stand));
