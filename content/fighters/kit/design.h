@@ -22,7 +22,8 @@ struct Normal {
     Stroke stroke;
     Timing timing;
     Hit hit;
-    float advance = 0;  // speed forward, from the end of the wind-up through the strike
+    float advance = 0;      // speed forward, from the end of the wind-up through the strike
+    int specialWindow = 0;  // frames from the strike on in which a special may be entered, whether it hits or not
 };
 inline constexpr int kNormalCount = static_cast<int>(AttackAction::Throw);
 

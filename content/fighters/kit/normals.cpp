@@ -110,6 +110,9 @@ Clip NormalClip(const Design& design, AttackAction attack, Normal normal) {
         (&strike - 1)->Moving({normal.advance, 0});
         (&strike + 1)->Stopping();
     }
+    const auto strikeAt = &strike - clip.frames.data();
+    for (auto at = strikeAt; at < strikeAt + normal.specialWindow && at < std::ssize(clip.frames); ++at)
+        clip.frames[static_cast<std::size_t>(at)].With(KeyFlag::SpecialWindow);
     clip.frames.front().Saying(static_cast<Cry>(static_cast<int>(Cry::Light) + StrengthOf(attack)));
     if (StrengthOf(attack) == 2 && !IsAirAttack(attack)) strike.Effect(EffectId::kStepDust, {80, 0});
     // A light attack can be repeated as fast as the button is pressed.
