@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "base/game_limits.h"
-#include "gfx/renderer.h"
 #include "host/gl/gl_renderer.h"
 
 namespace host {

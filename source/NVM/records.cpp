@@ -1,8 +1,8 @@
 #include "NVM/records.h"
 
-namespace {
+#include "base/game_limits.h"
 
-constexpr uint32_t kSecondsPerMinute = 60;
+namespace {
 
 struct DefaultRow {
     Initials initials;

@@ -40,8 +40,8 @@ constexpr ScreenRow kScreens[] = {
 
 void DrawClock() {
     const platform::DateTime now = GetSystemClock();
-    PrintAt(kClockCell, kGreen, "%04hu-%02hu-%02hu(%3s) %02hu:%02hu:%02hu", now.year, now.month, now.day,
-            WeekdayName(now), now.hour, now.minute, now.second);
+    PrintAt(kClockCell, kGreen, "%04d-%02d-%02d(%3s) %02d:%02d:%02d", now.year, now.month, now.day, WeekdayName(now),
+            now.hour, now.minute, now.second);
 }
 
 void PrintTitlePath(ScreenId screen) {

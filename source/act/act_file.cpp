@@ -7,6 +7,7 @@
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
+#include "base/file_loader.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ std::uint16_t ActTables::AddPile(const ActPile& pile) {
 std::string FormatPath(CharaId index) {
     if (index == Chara::kEffectBank) return "FlashRom/act/effect/act_00.pk3";
     if (index == Chara::kSelectBank) return "FlashRom/act/charas/act_00.pk3";
-    return (index < 10 ? "FlashRom/act/chara/act_0" : "FlashRom/act/chara/act_") + std::to_string(index) + ".pk3";
+    return "FlashRom/act/chara/act_" + TwoDigits(index) + ".pk3";
 }
 
 std::vector<std::uint8_t> EncodeActFile(const ActTables& tables) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::uint32_t kShadowColor = 0x50000000;
 constexpr float kShadowSquash = 0.3f;
-constexpr int kFaintestAlpha = 8;
 constexpr float kEyeDistance = 1024;
 
 // The presets are two series over the same tilts; each series turns by a counter of its own.

@@ -2,7 +2,6 @@
 // can read a whole record and check once.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,10 +13,8 @@ public:
     uint8_t U8() { return static_cast<uint8_t>(Number(1)); }
     uint16_t U16() { return static_cast<uint16_t>(Number(2)); }
     uint32_t U32() { return Number(4); }
-    int8_t I8() { return static_cast<int8_t>(U8()); }
     int16_t I16() { return static_cast<int16_t>(U16()); }
     int32_t I32() { return static_cast<int32_t>(U32()); }
-    float F32() { return std::bit_cast<float>(U32()); }
 
     // The next `count` bytes, or nothing when fewer remain.
     std::span<const uint8_t> Bytes(size_t count) {
@@ -37,7 +34,6 @@ public:
         Skip(offset);
     }
 
-    size_t Position() const { return position; }
     size_t Remaining() const { return bytes.size() - position; }
 
     // Whether every read so far lay within the span.

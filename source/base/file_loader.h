@@ -6,9 +6,15 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 inline constexpr size_t kMaxPackedFileSize = 0x400000;
+
+// A file's number as the names in "FlashRom/" write it: two digits at least.
+inline std::string TwoDigits(int number) {
+    return (number >= 0 && number < 10 ? "0" : "") + std::to_string(number);
+}
 
 // For numbered series of files, whose end is not an error.
 bool FileExists(std::string_view path);

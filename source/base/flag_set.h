@@ -17,13 +17,6 @@ public:
         Set(first, more...);
     }
 
-    // For flags that are stored as one word in a file or a table.
-    static constexpr FlagSet FromWord(uint32_t word) {
-        FlagSet set;
-        set.words[0] = word;
-        return set;
-    }
-
     constexpr uint32_t Word(size_t index = 0) const { return words[index]; }
     constexpr void SetWord(size_t index, uint32_t word) { words[index] = word; }
 
@@ -50,7 +43,6 @@ public:
     }
 
     constexpr void Assign(Flag flag, bool on) { on ? Set(flag) : Clear(flag); }
-    constexpr void Toggle(Flag flag) { Assign(flag, !Test(flag)); }
     constexpr void Reset() { words = {}; }
     constexpr bool Any() const { return *this != FlagSet(); }
 

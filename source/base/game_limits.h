@@ -4,3 +4,4 @@
 inline constexpr int kPlayerCount = 2;
 inline constexpr int kCharaCount = 29;
 inline constexpr int kFramesPerSecond = 60;
+inline constexpr int kSecondsPerMinute = 60;

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "base/file_loader.h"
+
 namespace {
 
 constexpr std::array kActPageCounts = {8, 5, 8, 5, 6, 8, 4, 4, 9, 9, 9, 7, 3, 1, 2, 1, 2, 2, 3, 2, 3, 3, 2, 3, 3};
@@ -21,10 +23,6 @@ constexpr std::array<BitmapBank, 3> kBitmapBanks = {{
     {"FlashRom/bmp/bmp_bank_demo", 9},
 }};
 
-std::string TwoDigits(size_t number) {
-    return std::to_string(number / 10) + std::to_string(number % 10);
-}
-
 std::vector<ManifestEntry> BuildManifest() {
     std::vector<ManifestEntry> rows;
     const auto add = [&rows](const std::string& path) { rows.push_back({.path = path}); };
@@ -33,7 +31,7 @@ std::vector<ManifestEntry> BuildManifest() {
             add(stem + '_' + TwoDigits(page) + ".pk3");
     };
 
-    for (size_t act = 0; act < kActPageCounts.size(); ++act) {
+    for (int act = 0; act < std::ssize(kActPageCounts); ++act) {
         const std::string folder = "FlashRom/act/" + TwoDigits(act);
         const std::string sprites = folder + "/bmp" + TwoDigits(act);
         add(folder + "/act_" + TwoDigits(act) + ".pk3");

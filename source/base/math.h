@@ -9,6 +9,9 @@ inline constexpr int kFullTurn = 360;
 inline constexpr int kHalfTurn = 180;
 inline constexpr int kQuarterTurn = 90;
 
+// Numbers are shown in decimal digits.
+inline constexpr int kDecimal = 10;
+
 // Any angle, brought into 0 to 359.
 constexpr int WrapDeg(int angle) {
     const int rest = angle % kFullTurn;

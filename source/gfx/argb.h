@@ -6,6 +6,8 @@
 inline constexpr uint32_t kArgbWhite = 0xFFFFFFFF;
 inline constexpr uint32_t kArgbBlack = 0xFF000000;
 inline constexpr int kOpaqueAlpha = 255;
+// A quad fainter than this is not drawn at all.
+inline constexpr int kFaintestAlpha = 8;
 
 constexpr int AlphaOf(uint32_t argb) {
     return static_cast<int>(argb >> 24);

@@ -27,10 +27,6 @@ void ReportBadCells(const std::string& stem, size_t file) {
 
 }  // namespace
 
-std::string TwoDigits(int number) {
-    return (number >= 0 && number < 10 ? "0" : "") + std::to_string(number);
-}
-
 std::optional<std::vector<CellRecord>> LoadCellTable(const std::string& stem, int room) {
     const std::string path = stem + ".tbl";
     std::vector<uint8_t> bytes(std::max(room, 0) * kRecordBytes);

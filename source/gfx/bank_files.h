@@ -21,5 +21,3 @@ void UploadFromJoinedFiles(const std::string& stem, std::span<const CellRecord> 
 
 // Unpacks the page files one at a time: a file for each 16-bit page, and for every four DXT1 pages.
 void UploadFromSingleFiles(const std::string& stem, std::span<const CellRecord> records, const UploadTarget& target);
-
-std::string TwoDigits(int number);

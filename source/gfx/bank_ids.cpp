@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "base/file_loader.h"
 #include "gfx/screen_content.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::string BmpBankName(int bank) {
     const NamedBank& named = *(std::ranges::upper_bound(kNamedBanks, bank, {}, &NamedBank::id) - 1);
     if (named.id == bank) return named.name;
     const int chara = bank - named.id - 1;
-    return named.name + std::string(chara < 10 ? "_chara0" : "_chara") + std::to_string(chara);
+    return std::string(named.name) + "_chara" + TwoDigits(chara);
 }
 
 BmpBankInfo GetBmpBankInfo(int bank) {

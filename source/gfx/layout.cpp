@@ -134,7 +134,3 @@ int GetAuthoredAlpha(const LayoutElement& element) {
     if (before(&element, first) || !before(&element, first + kLayoutElementCount)) return kOpaqueAlpha;
     return AlphaOf(GetPrimitiveBackup(static_cast<int>(&element - first)).color);
 }
-
-void ResetLayoutTable() {
-    std::ranges::copy(GetAuthoredLayout(), Table().begin());
-}

@@ -107,6 +107,3 @@ const LayoutElement& GetPrimitiveBackup(int index);
 
 // The alpha that the element was authored with; opaque for an element outside the table.
 int GetAuthoredAlpha(const LayoutElement& element);
-
-// Puts every element back as it was authored.
-void ResetLayoutTable();

@@ -1,6 +1,7 @@
 #include "gfx/movie.h"
 
 #include "base/trace.h"
+#include "gfx/argb.h"
 #include "gfx/game_graphics.h"
 #include "platform/host.h"
 
@@ -10,13 +11,12 @@ constexpr const char* kMoviePath = "flashrom\\Movie\\QV1.avi";
 
 constexpr float kUsedU = static_cast<float>(kScreenHeight) / kMovieRowLength;
 constexpr float kUsedV = static_cast<float>(kScreenWidth) / kMovieMaxRows;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 constexpr std::array<QuadVertex, kQuadCorners> kMovieQuad = {{
-    {0, 0, 0, 1, kWhite, kUsedU, kUsedV},
-    {kScreenWidth, 0, 0, 1, kWhite, kUsedU, 0},
-    {0, kScreenHeight, 0, 1, kWhite, 0, kUsedV},
-    {kScreenWidth, kScreenHeight, 0, 1, kWhite, 0, 0},
+    {0, 0, 0, 1, kArgbWhite, kUsedU, kUsedV},
+    {kScreenWidth, 0, 0, 1, kArgbWhite, kUsedU, 0},
+    {0, kScreenHeight, 0, 1, kArgbWhite, 0, kUsedV},
+    {kScreenWidth, kScreenHeight, 0, 1, kArgbWhite, 0, 0},
 }};
 
 struct Movie {

@@ -19,9 +19,6 @@ class Event;
 class Thread;
 }  // namespace platform
 
-inline constexpr int kScreenWidth = 640;
-inline constexpr int kScreenHeight = 480;
-
 // Pixel centres lie on whole coordinates, so a quad that is to cover whole pixels starts this much up and left.
 inline constexpr float kHalfPixel = 0.5f;
 

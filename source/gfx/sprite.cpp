@@ -12,8 +12,6 @@ namespace {
 
 using Corners = std::array<QuadVertex, kQuadCorners>;
 
-constexpr int kFaintestAlpha = 8;
-
 // A turn about an axis that lies in the screen shortens the picture along the other one.
 void Foreshorten(Corners& corners, float QuadVertex::*axis, int degrees) {
     if (degrees == 0) return;

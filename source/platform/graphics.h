@@ -7,6 +7,10 @@
 
 #include "platform/texture.h"
 
+// The cabinet's screen, in pixels.
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
 namespace platform {
 
 // A corner on the screen. Pixel centres lie on whole coordinates.

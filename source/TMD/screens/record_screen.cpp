@@ -8,6 +8,7 @@
 #include "TMD/names_content.h"
 #include "TMD/restore.h"
 #include "TMD/screens/screens.h"
+#include "base/game_limits.h"
 #include "base/math.h"
 
 namespace tmd {
@@ -16,7 +17,6 @@ namespace {
 constexpr std::array kPlaceNames = {"01st", "02nd", "03rd", "04th", "05th", "06th", "07th", "08th", "09th", "10th"};
 constexpr std::array kKinds = {RankingKind::HighScore, RankingKind::TimeAttack, RankingKind::StraightWins};
 constexpr Cell kListCell = {29, 3};
-constexpr uint32_t kSecondsPerMinute = 60;
 
 std::string Spell(const Initials& initials) {
     std::string text;

@@ -19,7 +19,7 @@ public:
         PrintAt({kFieldColumns[kYear], row}, kWhite, "    -  -  (%3s)   :  :  ", WeekdayName(time));
         for (int field = kYear; field < kAdjust; ++field) {
             const Prop& value = *items[field].value;
-            PrintAt({kFieldColumns[field], row}, value.editing ? kYellow : kWhite, field == kYear ? "%04hu" : "%02hu",
+            PrintAt({kFieldColumns[field], row}, value.editing ? kYellow : kWhite, field == kYear ? "%04d" : "%02d",
                     value.Get());
         }
     }

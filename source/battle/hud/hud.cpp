@@ -94,6 +94,3 @@ void ResetGaugeShake() {
 void SetHudSlideOffset(float offset) {
     state.slideOffset = offset;
 }
-float GetHudSlideOffset() {
-    return state.slideOffset;
-}

@@ -49,4 +49,3 @@ void ResetGaugeShake();
 
 // How far down the plates, marks and lower gauges have slid at the end of a round, in pixels.
 void SetHudSlideOffset(float offset);
-float GetHudSlideOffset();

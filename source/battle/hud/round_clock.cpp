@@ -1,4 +1,5 @@
 // The round's clock, which also paces the entry of the whole HUD.
+#include "base/math.h"
 #include "battle/hud/hud.h"
 #include "battle/hud/hud_state.h"
 #include "snd/sound.h"
@@ -8,7 +9,6 @@ using namespace hud::timer;
 
 namespace {
 
-constexpr int kDecimal = 10;
 constexpr int kPopStart = 375;
 
 constexpr Motion kDigitPop = {.position = {{0, 320, 56}},

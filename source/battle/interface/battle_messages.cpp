@@ -16,7 +16,6 @@ constexpr int kShortestCombo = 2;
 constexpr int kLongestShownCombo = 999;
 constexpr int kComboScoreUnit = 100;
 constexpr int kComboEndStart = 105;
-constexpr int kDecimal = 10;
 
 constexpr int kBonusSlots = 16;
 constexpr int kBonusFrames = 50;

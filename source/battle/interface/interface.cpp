@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "act/units.h"
+#include "base/math.h"
 #include "battle/battle.h"
 #include "battle/interface/battle_messages.h"
 #include "battle/interface/round_calls.h"
@@ -58,7 +59,6 @@ void DrawBattleInterface() {
 
 void SetDigitCells(unsigned value, int firstElement, int topDigit) {
     constexpr int kHighestDigit = 9;
-    constexpr uint64_t kDecimal = 10;
     const int cells = std::min(topDigit, kHighestDigit) + 1;
     uint64_t tooLong = 1;
     for (int cell = 0; cell < cells; ++cell) {

@@ -219,7 +219,6 @@ void DrawChallengerOverlay() {
 }
 
 void DrawSelectTimer(int value) {
-    constexpr int kDecimal = 10;
     if (value < 0) return;
     kSelectTimerRun.HideAll();
     kSelectTimerRun[kTimerFrame].Show();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/game_limits.h"
 #include "base/math.h"
 #include "battle/interface/caption_plates.h"
 #include "gfx/draw2d.h"
@@ -19,7 +20,6 @@ using Digits = RankingLine::Digits;
 
 constexpr int kWinsPlaces = 3;
 constexpr int kUsagePlaces = 6;
-constexpr int kSecondsPerMinute = 60;
 constexpr int32_t kLongestClearTime = 99 * kSecondsPerMinute + 59;
 
 constexpr int kFadeInStep = 8;

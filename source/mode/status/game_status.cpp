@@ -27,7 +27,8 @@ PlayerStatus* SinglePlayer() {
 }
 
 bool IsSinglePlayOf(PlayKind kind) {
-    return SinglePlayer() != nullptr && SinglePlayer()->playKind == kind;
+    const PlayerStatus* player = SinglePlayer();
+    return player != nullptr && player->playKind == kind;
 }
 
 bool IsSilentAttract() {
@@ -83,7 +84,8 @@ int CGameStatus::GetMainSide() {
 }
 
 int CGameStatus::GetStage() {
-    return SinglePlayer() != nullptr ? SinglePlayer()->stage : kNoStage;
+    const PlayerStatus* player = SinglePlayer();
+    return player != nullptr ? player->stage : kNoStage;
 }
 
 bool CGameStatus::IsStoryPlay() {

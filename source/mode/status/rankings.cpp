@@ -2,12 +2,11 @@
 #include <algorithm>
 
 #include "NVM/nv_mem.h"
+#include "base/game_limits.h"
 #include "base/math.h"
 #include "mode/status/game_status.h"
 
 namespace {
-
-constexpr int kSecondsPerMinute = 60;
 
 constexpr std::array kKinds = {RankingKind::HighScore, RankingKind::StraightWins, RankingKind::TimeAttack};
 

@@ -197,7 +197,6 @@ void CMLWinner::DrawTitle() const {
 }
 
 void CMLWinner::DrawWinCount() const {
-    constexpr int kDecimal = 10;
     static constexpr ValueKey kFadeIn[] = {{50, 0}, {110, 255}};
 
     int length = 1;

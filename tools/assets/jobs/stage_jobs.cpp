@@ -1,6 +1,7 @@
 // The two layer files of each stage.
 #include <stdexcept>
 
+#include "base/file_loader.h"
 #include "battle/stage/stage_layout.h"
 #include "content/stages/art/scene.h"
 #include "tools/assets/formats/texels.h"
@@ -10,10 +11,6 @@ namespace assets {
 namespace {
 
 namespace scenery = content::scenery;
-
-std::string TwoDigits(int number) {
-    return std::to_string(number / 10) + std::to_string(number % 10);
-}
 
 // Tiles that the game never draws are stored blank. Near scenery that reaches into one would be seen cut off.
 Bytes EncodeTile(const content::Image& picture, int stage, StageLayer layer, int row, int column) {
