@@ -7,7 +7,8 @@ build=$1
 
 XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME SDL_AUDIODRIVER=dummy
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_STATE_HOME"' EXIT
+# The game takes a plain kill for a request to close, which it cannot finish once the display is gone.
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_STATE_HOME"' EXIT
 readonly swaps=$XDG_STATE_HOME/swaps opens=$XDG_STATE_HOME/opens
 readonly version_at=36 coins_at=468 plays_at=480
 # Three frame periods: two frames missed in a row make the rushing band jump by 36 pixels, a hitch that anyone sees.
