@@ -6,7 +6,8 @@ game=$1/qv1
 
 XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME SDL_AUDIODRIVER=dummy
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_STATE_HOME"' EXIT
+# The game takes a plain kill for a request to close, which it cannot finish once the display is gone.
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_STATE_HOME"' EXIT
 cd /
 
 fail() {
