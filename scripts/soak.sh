@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The checks that take too long for CI. With no argument it runs them all.
-# usage: scripts/soak.sh [play] [sanitized] [threads] [fuzz] [power]
+# usage: scripts/soak.sh [play] [sanitized] [threads] [fuzz] [power] [timing]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export work=$PWD/build/soak
@@ -73,6 +73,12 @@ check_fuzz() {
     printf '%s\n' pk3 cells acts stage sound movie serial backup | in_parallel "fuzz_reader {}"
 }
 
+# The real program's frame rate over a battle's loading screen, on a machine quiet enough to tell.
+check_timing() {
+    cmake --build build --target qv1 qv1_swap_clock
+    bash tests/timing/loading_frame_rate.sh "$PWD/build"
+}
+
 check_power() {
     seq 10 | in_parallel "bash tests/play/power_cuts.sh build 100 {}"
 }
@@ -80,7 +86,7 @@ check_power() {
 scripts/setup.sh time xvfb xauth xdotool
 cmake --build build --target qv1_rig flashrom
 mkdir -p "$work"
-(($#)) || set -- play sanitized threads fuzz power
+(($#)) || set -- play sanitized threads fuzz power timing
 for check; do
     echo "== $check"
     "check_$check"

@@ -32,8 +32,9 @@ int ShareOf(int damage, int hits) {
 
 Shot Graded(Shot shot, Grade grade) {
     if (!grade.isSuper) {
-        // One plain shot at a time; a charged one or a super's does not wait for it.
-        shot.limited = true;
+        // One plain shot at a time; a charged one or a super's does not wait for it, nor does a shot that belongs to
+        // a group of its own.
+        shot.limited = shot.record.group == kDefaultBulletGroup;
         shot.velocity.x *= grade.Pick(1.0F, 1.45F, 1.35F);
         if (grade.IsCharged()) {
             constexpr float kLarger = 1.25F;
