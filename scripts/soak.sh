@@ -51,8 +51,8 @@ play_hour() {
 
 fuzz_reader() {
     mkdir -p "$work/corpus/$1"
-    build-fuzz/qv1_fuzz --reader="$1" -max_total_time="${QV1_FUZZ_SECONDS:-120}" -timeout=60 -artifact_prefix="$work/$1-" "$work/corpus/$1" \
-        2>"$work/$1.log" || { tail -n 40 "$work/$1.log" && return 1; }
+    build-fuzz/qv1_fuzz --reader="$1" -max_total_time="${QV1_FUZZ_SECONDS:-120}" -timeout=60 \
+        -artifact_prefix="$work/$1-" "$work/corpus/$1" 2>"$work/$1.log" || { tail -n 40 "$work/$1.log" && return 1; }
     echo "$1: $(tail -n 1 "$work/$1.log")"
 }
 export -f peak_of play_hour fuzz_reader
