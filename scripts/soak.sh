@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The checks that take too long for CI. With no argument it runs them all.
 # usage: scripts/soak.sh [play] [sanitized] [threads] [fuzz] [power] [timing]
+# QV1_SOAK_JOBS caps the processes run at once (every core by default); QV1_FUZZ_SECONDS is each reader's fuzzing time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export work=$PWD/build/soak
+readonly jobs=${QV1_SOAK_JOBS:-$(nproc)}
 
 readonly fighters=(0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 22)
 readonly hour=216000
@@ -11,14 +13,16 @@ readonly hour=216000
 # Builds the targets under a preset, which shares the default build's assets.
 build_with() {
     cmake --preset "$1" >/dev/null
-    cmake --build "build-$1" --target "${@:2}"
+    cmake --build "build-$1" -j "$jobs" --target "${@:2}"
     ln -sfn ../build/FlashRom "build-$1/FlashRom"
 }
 
-# At least an hour of the cabinet: random play through whatever screens it leads to, and CPU matches to their end.
+# usage: write_script SEED [BLOCKS]
+# At least an hour of the cabinet in six blocks: random play through whatever screens it leads to, and CPU matches to
+# their end.
 write_script() {
     RANDOM=$1
-    for _ in {1..6}; do
+    for _ in $(seq "${2:-6}"); do
         echo "random $((hour / 8))"
         for _ in 1 2 3; do
             echo "duel ${fighters[RANDOM % 17]} ${fighters[RANDOM % 17]} $((RANDOM % 15))"
@@ -29,27 +33,41 @@ write_script() {
     printf '%s\n' "until mode title within 100000" "expect traces 0" "expect refused 0" "show"
 }
 
+# Plays a rig script and prints its peak memory in MB. usage: peak_of RIG SEED NAME
+peak_of() {
+    /usr/bin/time -f %M -o "$work/$3.memory" "$1" --seed "$2" "$work/$3.rig" >"$work/$3.out"
+    echo $(($(<"$work/$3.memory") / 1024))
+}
+
+# The hour may not end with more memory than its first block did, give or take what another fighter's art takes.
 play_hour() {
-    /usr/bin/time -f %M -o "$work/$2.memory" "$1" --seed "$2" "$work/$2.rig" >"$work/$2.out"
-    echo "seed $2: $(grep -o '"frame":[0-9]*' "$work/$2.out" | cut -d: -f2) frames, peak $(($(<"$work/$2.memory") / 1024)) MB"
+    local first hour_peak growth_mb=32
+    first=$(peak_of "$1" "$2" "$2.first")
+    hour_peak=$(peak_of "$1" "$2" "$2")
+    echo "seed $2: $(grep -o '"frame":[0-9]*' "$work/$2.out" | cut -d: -f2) frames," \
+        "peak $hour_peak MB ($first MB in its first block)"
+    ((hour_peak <= first + growth_mb)) || { echo "seed $2: the memory grew" && return 1; }
 }
 
 fuzz_reader() {
     mkdir -p "$work/corpus/$1"
-    build-fuzz/qv1_fuzz --reader="$1" -max_total_time=120 -timeout=60 -artifact_prefix="$work/$1-" "$work/corpus/$1" \
-        2>"$work/$1.log" || { tail -n 40 "$work/$1.log" && return 1; }
+    build-fuzz/qv1_fuzz --reader="$1" -max_total_time="${QV1_FUZZ_SECONDS:-120}" -timeout=60 \
+        -artifact_prefix="$work/$1-" "$work/corpus/$1" 2>"$work/$1.log" || { tail -n 40 "$work/$1.log" && return 1; }
     echo "$1: $(tail -n 1 "$work/$1.log")"
 }
-export -f play_hour fuzz_reader
+export -f peak_of play_hour fuzz_reader
 
-# Runs the command once for each line of standard input, on every core.
+# Runs the command once for each line of standard input, as many at once as there are jobs.
 in_parallel() {
-    xargs -P "$(nproc)" -I{} bash -euc "$1"
+    xargs -P "$jobs" -I{} bash -euc "$1"
 }
 
 # usage: play_hours RIG FIRST_SEED LAST_SEED
 play_hours() {
-    for seed in $(seq "$2" "$3"); do write_script "$seed" >"$work/$seed.rig"; done
+    for seed in $(seq "$2" "$3"); do
+        write_script "$seed" >"$work/$seed.rig"
+        write_script "$seed" 1 >"$work/$seed.first.rig"
+    done
     seq "$2" "$3" | in_parallel "play_hour $1 {}"
 }
 
@@ -84,7 +102,7 @@ check_power() {
 }
 
 scripts/setup.sh time xvfb xauth xdotool
-cmake --build build --target qv1_rig flashrom
+cmake --build build -j "$jobs" --target qv1_rig flashrom
 mkdir -p "$work"
 (($#)) || set -- play sanitized threads fuzz power timing
 for check; do
