@@ -9,7 +9,8 @@ seconds=${2:-600}
 XDG_STATE_HOME=$(mktemp -d)
 export XDG_STATE_HOME SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_STATE_HOME"' EXIT
-readonly coin=5 start=1 attacks='f g h j' limit_mb=600
+readonly coin=5 start=1 limit_mb=600
+readonly attacks=(f g h j)
 
 # The most memory held so far, or now, in MB.
 memory_mb() {
@@ -24,7 +25,7 @@ xdotool windowfocus --sync "$window"
 # A coin and a start whenever the game will take them, so a lost fight is continued; otherwise attacks and steps.
 for ((second = 0; second < seconds; ++second)); do
     ((second % 10 == 0)) && xdotool key $coin $start && echo "${second} s: $(memory_mb VmRSS) MB, at most $(memory_mb VmHWM) MB"
-    xdotool key $attacks d $attacks
+    xdotool key "${attacks[@]}" d "${attacks[@]}"
     sleep 1
 done
 peak=$(memory_mb VmHWM)
