@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
 #include <vector>
 
 #include "act/tcb_pool.h"
@@ -9,6 +10,7 @@
 #include "battle/objects/battle_objects.h"
 #include "bench/cabinet.h"
 #include "fighter/fighter.h"
+#include "gfx/renderer.h"
 #include "tests/app/allocation_count.h"
 
 namespace {
@@ -58,16 +60,40 @@ BENCHMARK_CAPTURE(BattleFrame, FullPools, true)
     ->Iterations(kRenderedFrames)
     ->Unit(benchmark::kMicrosecond);
 
+// How many times over the quads of a frame cover the screen, clipped to it.
+double Overdraw(const platform::Frame& frame) {
+    constexpr auto kWidth = static_cast<float>(kScreenWidth);
+    constexpr auto kHeight = static_cast<float>(kScreenHeight);
+    double area = 0;
+    for (size_t corner = 0; corner + kQuadCorners <= frame.quadVertices.size(); corner += kQuadCorners) {
+        const auto quad = frame.quadVertices.subspan(corner, kQuadCorners);
+        const auto [left, right] = std::ranges::minmax(quad | std::views::transform(&platform::ScreenVertex::x));
+        const auto [top, bottom] = std::ranges::minmax(quad | std::views::transform(&platform::ScreenVertex::y));
+        area += std::max(0.0f, std::min(right, kWidth) - std::max(left, 0.0f)) *
+                std::max(0.0f, std::min(bottom, kHeight) - std::max(top, 0.0f));
+    }
+    return area / (kWidth * kHeight);
+}
+
 void RenderedBattleFrame(benchmark::State& state) {
     std::vector<double> times;
+    double quads = 0;
+    double overdraw = 0;
     for ([[maybe_unused]] auto pass : state) {
         EnsureFight();
         Cabinet().Wait();
         times.push_back(SecondsOf([] { Cabinet().Host().window.RenderLastFrame(); }));
         state.SetIterationTime(times.back());
+        const platform::Frame frame = Cabinet().Host().window.LastFrame();
+        quads += static_cast<double>(frame.quadVertices.size() / kQuadCorners);
+        overdraw += Overdraw(frame);
     }
     std::ranges::sort(times);
-    state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1000;
+    const auto percentile = [&times](size_t per100) { return times[times.size() * per100 / 100] * 1000; };
+    state.counters["p50_ms"] = percentile(50);
+    state.counters["p99_ms"] = percentile(99);
+    state.counters["quads"] = benchmark::Counter(quads, benchmark::Counter::kAvgIterations);
+    state.counters["overdraw"] = benchmark::Counter(overdraw, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(RenderedBattleFrame)->UseManualTime()->Iterations(kRenderedFrames)->Unit(benchmark::kMillisecond);
 

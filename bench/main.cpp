@@ -4,6 +4,7 @@
 #include "battle/battle.h"
 #include "battle/battle_loader.h"
 #include "bench/cabinet.h"
+#include "bench/switch_bench.h"
 #include "mode/status/chara_pool.h"
 
 namespace {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     rig::Rig rig;
     cabinet = &rig;
     rig.Boot();
+    RegisterSwitchBenchmark();
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

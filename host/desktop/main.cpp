@@ -1,4 +1,5 @@
 // qv1: the game on the desktop.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,11 @@
 
 namespace {
 
+// Texture pages and loading buffers are freed and taken again at every new screen, from several threads. Left to
+// itself the allocator raises its threshold after the first such free, and keeps the later pages in heaps that it
+// never gives back; a fixed threshold keeps every large block mapped on its own, returned as soon as it is freed.
+constexpr int kOwnMappingFrom = 128 * 1024;
+
 std::string StateFolder() {
     const char* stateHome = std::getenv("XDG_STATE_HOME");
     if (stateHome != nullptr && *stateHome != '\0') return std::string(stateHome) + "/qv1";
@@ -20,6 +26,7 @@ std::string StateFolder() {
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     const std::string assetFolder = host::DefaultAssetFolder();
     std::error_code error;
     if (!std::filesystem::is_directory(assetFolder, error)) {

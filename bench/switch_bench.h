@@ -1,0 +1,4 @@
+// How soon a switch shows on the screen. It leaves the cabinet in the test menu.
+#pragma once
+
+void RegisterSwitchBenchmark();
