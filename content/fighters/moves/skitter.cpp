@@ -194,7 +194,7 @@ Technique SickleRain() {
 Script FeintDrop(Design& design, Grade /*grade*/) {
     const Body& body = design.body;
     Clip fall{{8, {legs::kFalling, trunk::kGuard}}};
-    fall.frames.front().Moving({-2, 0}).With(KeyFlag::HoldUntilLanded);
+    fall.frames.front().Moving({0, 0}).With(KeyFlag::HoldUntilLanded);
     fall.Add({6, body.Crouch()}).Stopping().Playing(Sfx::Skid);
     fall.Ease(body.Crouch(), body.Stance(), 2, 3);
     return {LeaveWall(design), design.Step(fall)};
