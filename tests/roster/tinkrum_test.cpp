@@ -1,12 +1,17 @@
 // Tinkrum's pack, tongs and scoop, reached by playing his moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "act/act_ids.h"
+#include "act/tcb_pool.h"
 #include "content/fighters/cast.h"
+#include "content/fighters/kit/common_clips.h"
 #include "effect/bullet.h"
+#include "fighter/chara_tables.h"
 #include "fighter/hooks/hook_content.h"
+#include "fighter/move_tables.h"
 #include "fighter/states/action_states.h"
 #include "tests/roster/dojo.h"
 
@@ -98,6 +103,38 @@ TEST(Tinkrum, SecondHandLiftsAFallenBuyer) {
     ASSERT_TRUE(dojo.Settle());
     EXPECT_GT(dojo.DamageDealt(), 0);
     EXPECT_GT(highestSince, 80);
+}
+
+// The engine's throw checks and after-image list name the grip's acts: each version seizes with its own, and a copy of
+// the body plays that act's trail in step with it.
+TEST(Tinkrum, TongGripSeizesFromAfarWithATrailInStep) {
+    Dojo dojo(kTinkrum);
+    const Move& grip = *std::ranges::find(dojo.design.moves, "Tong Grip", [](const Move& m) { return m.info.name; });
+    const ClipTable clips = AllClips(dojo.design);
+    for (const MoveVersion& version : grip.versions) {
+        const int act = version.grade.strength == 2 ? 736 : 720 + version.grade.strength;
+        const int trail = FindAfterImageAct(kTinkrum, act);
+        SCOPED_TRACE(act);
+        ASSERT_NE(FindActHitInfo(kTinkrum, act), nullptr);
+        ASSERT_TRUE(clips.contains(trail));
+        EXPECT_EQ(clips.at(trail).frames.size(), clips.at(act).frames.size());
+        bool grabbed = false;
+        bool trailed = false;
+        dojo.afterEachFrame = [&] {
+            grabbed |= dojo.player.body->act == act;
+            for (const CTcb& object : BattleTcbs())
+                trailed |= object.copySource == dojo.player.body && object.act == trail;
+        };
+        dojo.Reset(260);
+        ASSERT_TRUE(dojo.Perform(grip, version));
+        ASSERT_TRUE(dojo.Settle());
+        EXPECT_TRUE(grabbed);
+        EXPECT_TRUE(trailed);
+        EXPECT_GT(dojo.DamageDealt(), 0);
+    }
+    const int airThrowTrail = FindAfterImageAct(kTinkrum, BodyAct::kAirThrowFinish);
+    ASSERT_TRUE(clips.contains(airThrowTrail));
+    EXPECT_EQ(clips.at(airThrowTrail).frames.size(), clips.at(BodyAct::kAirThrowFinish).frames.size());
 }
 
 }  // namespace

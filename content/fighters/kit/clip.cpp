@@ -145,4 +145,21 @@ Frame& Clip::StrikeFrame() {
     return *found;
 }
 
+Clip AfterImageOf(const Clip& source, float opacity) {
+    Clip image;
+    std::optional<Pose> behind = source.frames.empty() ? std::nullopt : source.frames.front().pose;
+    for (const Frame& frame : source.frames) {
+        Frame& trail = image.Add(Frame(frame.ticks));
+        trail.pose = behind;
+        trail.opacity = &frame == &source.frames.front() ? 0 : opacity;
+        trail.solid = false;
+        trail.throwable = false;
+        trail.exposure = Exposure::Invincible;
+        if (frame.pose) behind = frame.pose;
+    }
+    image.loops = source.loops;
+    image.loopStart = source.loopStart;
+    return image.With(KeyFlag::NoGravity);
+}
+
 }  // namespace content

@@ -123,4 +123,8 @@ struct Clip {
     Frame& StrikeFrame();
 };
 
+// A faint image that trails the body through `source`, a frame behind it: an act of as many frames, played in step
+// with the source act by a copy of the body. It shows only poses: no blows, boxes, sounds or events.
+Clip AfterImageOf(const Clip& source, float opacity);
+
 }  // namespace content

@@ -235,7 +235,9 @@ Technique Grappling(const Grapple& grapple) {
         }
         Clip grab{Strike(body, reach, grapple.antiAir ? 8 : 3).Stopping().With(KeyFlag::Throw)};
         grab.Append(Recover(body, reach, 34));
-        if (grapple.act) {
+        if (grapple.heavyAct && grade.strength == 2) {
+            script.push_back({.act = static_cast<std::int16_t>(design.AddClip(grab, *grapple.heavyAct))});
+        } else if (grapple.act) {
             const int act = *grapple.act + (grapple.actByStrength ? grade.strength : 0);
             script.push_back({.act = static_cast<std::int16_t>(design.AddClip(grab, act))});
         } else {

@@ -81,8 +81,9 @@ struct Grapple {
     int startup = 6;
     int distance = 0;  // run in first
     bool antiAir = false;
-    std::optional<int> act;     // pins the grab's act, for a character whose throw checks name it
-    bool actByStrength = true;  // the pinned act is followed by the B and C versions' own
+    std::optional<int> act;       // pins the grab's act, for a character whose throw checks name it
+    bool actByStrength = true;    // the pinned act is followed by the B and C versions' own
+    std::optional<int> heavyAct;  // pins the C versions' act apart from the others'
 };
 Technique Grappling(const Grapple& grapple);
 

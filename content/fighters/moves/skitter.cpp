@@ -33,11 +33,29 @@ enum WallAct { kHang = 656, kClimbUp, kClimbDown, kDropOff, kStepOff };
 // From a perch, by the stick: level, up and down; and the perch he takes after being thrown against the wall.
 enum WallProgram { kPounce = 38, kHighPounce, kLowPounce, kReboundPerch };
 
-constexpr Pose kClinging{legs::kTucked, trunk::kGuard, -10};
 constexpr float kClimbSpeed = 4;
+// His origin is held at the very edge of the screen, so on the wall he is drawn this far in from it.
+constexpr float kWallInset = 40;
+
+// The figure moved forward: on a wall, forward is away from it.
+constexpr Pose Inset(Pose pose, float by) {
+    pose.legs.hip.x += by;
+    pose.legs.back.x += by;
+    pose.legs.front.x += by;
+    return pose;
+}
+
+constexpr Pose kClinging = Inset({legs::kTucked, trunk::kGuard, -10}, kWallInset);
+
+// Leaving the wall, he is first set where he has been drawn.
+Frame OffTheWall(const Pose& pose) {
+    Frame frame{1, pose};
+    frame.Shifting({kWallInset, 0}).Weightless();
+    return frame;
+}
 
 Clip HangClip(float climb) {
-    const Pose breathe = Blend(kClinging, {legs::kCoiled, trunk::kGuard, -6}, 0.5F);
+    const Pose breathe = Blend(kClinging, Inset({legs::kCoiled, trunk::kGuard, -6}, kWallInset), 0.5F);
     Clip clip;
     clip.Ease(kClinging, breathe, 3, 4).Ease(breathe, kClinging, 3, 4);
     clip.frames.front().Moving({0, climb});
@@ -48,22 +66,29 @@ void AddWallActs(Design& design) {
     design.AddClip(HangClip(0), kHang);
     design.AddClip(HangClip(kClimbSpeed), kClimbUp);
     design.AddClip(HangClip(-kClimbSpeed), kClimbDown);
-    Clip drop;
-    drop.Add({6, {legs::kAirborne, trunk::kSoar}}).Moving({5, 2});
+    const Pose letGo{legs::kAirborne, trunk::kSoar};
+    Clip drop{OffTheWall(letGo)};
+    drop.Add({6, letGo}).Moving({5, 2});
     drop.Add({8, {legs::kFalling, trunk::kGuard}});
     design.AddClip(drop, kDropOff);
-    Clip step;
-    step.Add({5, design.body.Crouch()}).Stopping();
+    Clip step{OffTheWall(design.body.Crouch())};
+    step.Add({4, design.body.Crouch()}).Stopping();
     step.Ease(design.body.Crouch(), design.body.Stance(), 2, 3);
     design.AddClip(step, kStepOff);
 }
 
-// A moment on the wall before he springs off it; the stick, as it ends, picks the pounce.
+// A moment on the wall before he springs off it; the stick, as it ends, picks the pounce. While he perches after
+// a special move, the moves that start from the wall may be given.
 SeqStep Perch(Design& design, int ticks, SeqEnd end) {
     Clip clip;
     clip.Add({2, Blend(design.body.Stance(), kClinging, 0.6F)}).Stopping().Playing(Sfx::Skid);
     clip.Add({ticks, kClinging});
-    return design.Step(clip.With(KeyFlag::NoGravity), end);
+    return design.Step(clip.With(KeyFlag::NoGravity).With(KeyFlag::SpecialWindow), end);
+}
+
+// A step of one frame that sets him where he has been drawn on the wall.
+SeqStep LeaveWall(Design& design) {
+    return design.Step(Clip{OffTheWall(kClinging)});
 }
 
 // Springs backwards to the wall behind him and perches there: to pounce from it, or to hang on.
@@ -91,7 +116,7 @@ Script Pounce(Design& design, const Drop& drop, int glideTicks) {
     SeqStep across = design.Step(glide.With(KeyFlag::NoGravity));
     across.action = SeqAction::Approach;
     across.parameter = kAcrossTheStage;
-    Script script{across};
+    Script script{LeaveWall(design), across};
     for (const SeqStep& step : Dropping(drop).build(design, Grade{}))
         script.push_back(step);
     return script;
@@ -102,7 +127,7 @@ Script LowPounce(Design& design) {
     Clip fall{{4, {legs::kFalling, trunk::kGuard}}};
     fall.frames.front().Moving({0, -22}).With(KeyFlag::HoldUntilLanded);
     fall.Add({4, design.body.Crouch()}).Stopping();
-    Script script{design.Step(fall)};
+    Script script{LeaveWall(design), design.Step(fall)};
     for (const SeqStep& step : Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
                                .hit = {15, Impact::Trip, Guard::Low, Essence::Blade},
                                .distance = kAcrossTheStage,
@@ -133,6 +158,48 @@ void AddWallPrograms(Design& design) {
     design.AddProgram(kReboundPerch, {Perch(design, 10, SeqEnd::StickToWall)});
 }
 
+// ---- From the wall: the moves he may give while he perches after Rafter Cling or Wall Spring ----
+
+// The window that lets a follow-up cut in, on every frame after the clip's last shot.
+void OpenWindowAfterLastShot(Clip& clip) {
+    const auto fired = std::ranges::find_if(clip.frames.rbegin(), clip.frames.rend(),
+                                            [](const Frame& frame) { return frame.key.frameEvent != kNoFrameEvent; });
+    for (auto frame = fired.base(); frame != clip.frames.end(); ++frame)
+        frame->With(KeyFlag::SpecialWindow);
+}
+
+// Hurls three sickles down across the stage from his perch, and may dive after them.
+Technique SickleRain() {
+    const Volley volley{
+        .stroke = {swing::kToss, feet::kAir},
+        .shot = {.look = {Glyph::Crescent},
+                 .hit = {9, Impact::Shot, Guard::Any, Essence::Blade},
+                 .velocity = {9, -5},
+                 .spin = 24},
+        .startup = 5,
+        .recovery = 24,
+        .places = {{60, 180}, {60, 130}, {60, 80}},
+        .interval = 5,
+    };
+    const auto build = [=](Design& design, Grade grade) -> Script {
+        Script script = Firing(volley).build(design, grade);
+        OpenWindowAfterLastShot(design.clips.at(script.back().act));
+        script.insert(script.begin(), LeaveWall(design));
+        return script;
+    };
+    return {CpuMoveRole::Projectile, build};
+}
+
+// Lets go of the perch before the pounce and lands out of reach: the pounce that never comes.
+Script FeintDrop(Design& design, Grade /*grade*/) {
+    const Body& body = design.body;
+    Clip fall{{8, {legs::kFalling, trunk::kGuard}}};
+    fall.frames.front().Moving({0, 0}).With(KeyFlag::HoldUntilLanded);
+    fall.Add({6, body.Crouch()}).Stopping().Playing(Sfx::Skid);
+    fall.Ease(body.Crouch(), body.Stance(), 2, 3);
+    return {LeaveWall(design), design.Step(fall)};
+}
+
 // ---- The husk: a shell that takes blows for him, and then he answers ----
 
 Script Husk(Design& design, Grade grade) {
@@ -159,26 +226,52 @@ Design SkitterDesign() {
         "shrugs off a blow inside his husk, though it still costs him.";
     AddWallActs(design);
     AddWallPrograms(design);
+    // The order of the commands is the engine's: its follow-up conditions name the moves they follow by number.
+    design.Special({"Rafter Cling", BackToDown,
+                    "Springs back to the wall and hangs there: up and down climb, forward lets go, and the wall "
+                    "lets go of him after two seconds."},
+                   WallSpring(Perching::HangOn));
     design.Special({"Snatch", QuarterForward, "Darts in low and cuts the legs from under the opponent."},
                    Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
                             .hit = {16, Impact::Trip, Guard::Any, Essence::Blade},
                             .distance = 210,
                             .startup = 6,
                             .recovery = 24}));
-    design.Special({"Wall Spring", QuarterBack,
-                    "Springs back to the wall and pounces from it: level, up for a blow from above that must be "
-                    "guarded high, down for a dive at the shins."},
-                   WallSpring(Perching::Pounce));
-    design.Special({"Rafter Cling", BackToDown,
-                    "Springs back to the wall and hangs there: up and down climb, forward lets go, and the wall "
-                    "lets go of him after two seconds."},
-                   WallSpring(Perching::HangOn));
     design.Special({.name = "Sickle Toss",
                     .motion = ZigzagBack,
                     .note = "Throws a sickle that spins flat across the stage.",
                     .limitGroup = 0},
                    Firing({.shot = {.look = {Glyph::Crescent}, .hit = {14, Impact::Shot, Guard::Any, Essence::Blade}},
                            .startup = 12}));
+    design.Special({.name = "Feint Drop",
+                    .note = "From the perch of Wall Spring: lets go before the pounce and lands out of reach.",
+                    .inAir = true,
+                    .condition = CommandCondition::AfterSpecials18To25,
+                    .tap = Tap{CommandStick::Any, CommandButton::A},
+                    .after = "Wall Spring"},
+                   {CpuMoveRole::Utility, FeintDrop});
+    design.Special({.name = "Rain Pounce",
+                    .note = "After Sickle Rain: dives down on the heels of his sickles.",
+                    .inAir = true,
+                    .condition = CommandCondition::AfterSpecials8To17ByThree,
+                    .tap = Tap{CommandStick::Any, CommandButton::B},
+                    .after = "Sickle Rain"},
+                   Dropping({.stroke = {swing::kScissor, feet::kDiveKick},
+                             .hit = {14, Impact::FloorSlam, Guard::High, Essence::Blade},
+                             .hop = std::nullopt,
+                             .dive = {9, -15},
+                             .recovery = 18}));
+    design.Special({.name = "Sickle Rain",
+                    .note = "From the perch of Rafter Cling: hurls three sickles down across the stage.",
+                    .inAir = true,
+                    .condition = CommandCondition::AfterSpecials0To1,
+                    .tap = Tap{CommandStick::Any, CommandButton::A},
+                    .after = "Rafter Cling"},
+                   SickleRain());
+    design.Special({"Wall Spring", QuarterBack,
+                    "Springs back to the wall and pounces from it: level, up for a blow from above that must be "
+                    "guarded high, down for a dive at the shins."},
+                   WallSpring(Perching::Pounce));
     design.Special({"Rafter Leap", ZigzagForward, "Springs straight up between his sickles: an answer to a jump."},
                    Rising({.swing = swing::kScissor, .feet = feet::kLeap, .height = 150}));
     design.Special({"Husk", DownDown,

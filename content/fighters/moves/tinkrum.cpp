@@ -1,6 +1,8 @@
 // Tinkrum: a pedlar who throws his wares about.
 #include <array>
 
+#include "act/act_ids.h"
+#include "content/fighters/kit/common_clips.h"
 #include "content/fighters/moves/moves.h"
 #include "fighter/hooks/hook_content.h"
 
@@ -202,6 +204,30 @@ Technique Reaching() {
             }};
 }
 
+// ---- The grip: the tongs close on the buyer, a faint image of them trailing as they reach ----
+
+// The engine's throw checks and after-image list name these acts: the grip's by version, and each one's trail.
+enum GripAct { kGripA = 720, kGripB = 721, kGripC = 736 };
+enum TrailAct { kGripTrailA = 724, kGripTrailB = 725, kGripTrailC = 738, kAirThrowTrail = 308 };
+constexpr float kTrailOpacity = 0.4F;
+
+Technique Gripping() {
+    return Grappling({.blows = {{{swing::kThrust, feet::kRooted}, 8, Held::Clutched, 10},
+                                {{swing::kShove, feet::kLunge}, 18, Held::Dashed, 12}},
+                      .range = 150,
+                      .startup = 8,
+                      .act = kGripA,
+                      .heavyAct = kGripC});
+}
+
+void AddTrails(Design& design) {
+    for (const auto& [act, trail] : {std::pair{kGripA, kGripTrailA}, {kGripB, kGripTrailB}, {kGripC, kGripTrailC}})
+        design.AddClip(AfterImageOf(design.clips.at(act), kTrailOpacity), trail);
+    ClipTable throws;
+    AddThrowClips(throws, design);
+    design.AddClip(AfterImageOf(throws.at(BodyAct::kAirThrowFinish), kTrailOpacity), kAirThrowTrail);
+}
+
 // ---- The scoop: picks a fallen buyer up off the floor for more ----
 
 constexpr BoxType kPickUpBox = BoxType::FirstCharaExtra + 5;
@@ -238,9 +264,14 @@ Design TinkrumDesign() {
                    Rushing({.stroke = {swing::kBarge, feet::kLunge}, .hit = {17, Impact::Blast}, .distance = 170}));
     design.Special({"Second Hand", DownDown, "A low scoop that lifts even a fallen buyer back into the air."},
                    {CpuMoveRole::Strike, Scoop});
+    design.Special({"Tong Grip", HalfForward,
+                    "Closes the tongs on a buyer well out of arm's reach and shakes him about: it cannot be "
+                    "guarded."},
+                   Gripping());
     design.Super(
         {"Clearance Sale", DoubleQuarterForward, "Empties the pack at the buyer: five wares, one after another."},
         Rummaging());
+    AddTrails(design);
     return design;
 }
 
