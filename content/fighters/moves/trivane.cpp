@@ -19,7 +19,7 @@ constexpr Body kBody{
 // His hook swaps each of these moves for the one of the mask he wears. The move's command names the program of the
 // first mask; the others follow four apart, and each mask charges its own cost record. The fifth row is consulted only
 // in the simple style.
-enum Mask { kSun, kTears, kKnave, kMaskCount };
+enum Mask { kHero, kSage, kDemon, kMaskCount };
 constexpr std::array<int, 5> kFirstMaskPrograms{80, 81, 82, 83, 32};
 constexpr std::array<int, 5> kMaskProgramSteps{4, 4, 4, 4, 1};
 constexpr std::array<int, 5> kFirstMaskCosts{12, 13, 14, 15, 24};
@@ -34,9 +34,9 @@ struct MaskedMove {
 void AddMaskedMove(Design& design, int row, MaskedMove move) {
     const auto index = static_cast<std::size_t>(row);
     move.info.program = kFirstMaskPrograms[index];
-    design.Special(move.info, move.byMask[kSun]);
-    for (int mask = kSun; mask < kMaskCount; ++mask) {
-        if (mask != kSun) {
+    design.Special(move.info, move.byMask[kHero]);
+    for (int mask = kHero; mask < kMaskCount; ++mask) {
+        if (mask != kHero) {
             const Grade grade{1};
             design.AddProgram(kFirstMaskPrograms[index] + mask * kMaskProgramSteps[index],
                               move.byMask[static_cast<std::size_t>(mask)].build(design, grade));
@@ -62,16 +62,17 @@ Technique ChangeMask() {
 Design TrivaneDesign() {
     Design design(kTrivane, kBody, CpuStyle::AllRounder);
     design.trait =
-        "Three players in one. He changes his mask between the sun, the tears and the knave, and every special "
+        "Three players in one. He changes his mask between the hero, the sage and the demon, and every special "
         "he knows becomes another move with each.";
     design.hookCosts.resize(kMaskCostRecords);
 
-    design.Special({"Change of Mask", DownDown, "Turns to his next mask: sun, then tears, then knave, then sun again."},
-                   ChangeMask());
+    design.Special(
+        {"Change of Mask", DownDown, "Turns to his next mask: hero, then sage, then demon, then hero again."},
+        ChangeMask());
     AddMaskedMove(
         design, 0,
         {{"Grand Entrance", QuarterForward,
-          "Sun: a running thrust that knocks down. Tears: a slow, heavy orb of sorrow. Knave: a low trip that must be "
+          "Hero: a running thrust that knocks down. Sage: a slow, heavy orb of sorrow. Demon: a low trip that must be "
           "guarded low."},
          {Rushing({.stroke = {swing::kThrust, feet::kLunge}, .distance = 220}),
           Firing({.stroke = {swing::kPalm, feet::kRooted},
@@ -87,8 +88,8 @@ Design TrivaneDesign() {
                    .startup = 9})}});
     AddMaskedMove(design, 1,
                   {{"Rising Action", ZigzagForward,
-                    "Sun: an invincible rising thrust. Tears: a weeping arc that rises slowly and hits three times. "
-                    "Knave: a leap that comes down in an overhead."},
+                    "Hero: an invincible rising thrust. Sage: a weeping arc that rises slowly and hits three times. "
+                    "Demon: a leap that comes down in an overhead."},
                    {Rising({.swing = swing::kRise, .height = 140}),
                     Rising({.swing = swing::kWhirl,
                             .damage = 16,
@@ -100,9 +101,8 @@ Design TrivaneDesign() {
                     Dropping({.stroke = {swing::kChop, feet::kAir}, .hit = {18, Impact::FloorSlam, Guard::High}})}});
     AddMaskedMove(design, 2,
                   {{"Soliloquy", QuarterBack,
-                    "Sun: a flourish of four cuts. Tears: a wall of light that swallows nothing and stops a rush. "
-                    "Knave: vanishes "
-                    "and steps out behind the opponent."},
+                    "Hero: a flourish of four cuts. Sage: a pillar of light rises in front of him and throws an "
+                    "attacker up. Demon: vanishes and steps out behind the opponent."},
                    {Flurrying({.strokes = {{swing::kSlash}, {swing::kRise}},
                                .finisher = {swing::kThrust, feet::kLunge},
                                .hit = {20, Impact::Blast},
@@ -122,7 +122,7 @@ Design TrivaneDesign() {
                     Vanishing(150)}});
     AddMaskedMove(design, 3,
                   {{"Aside", HalfForward,
-                    "Sun: a sweeping low cut. Tears: a lament that flies high over a crouch. Knave: a feint that "
+                    "Hero: a sweeping low cut. Sage: a lament that flies high over a crouch. Demon: a feint that "
                     "stops short and strikes on the second beat."},
                    {Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
                              .hit = {16, Impact::Trip, Guard::Low},
@@ -143,7 +143,7 @@ Design TrivaneDesign() {
     AddMaskedMove(design, 4,
                   {{.name = "Encore",
                     .motion = ZigzagBack,
-                    .note = "In the simple style only: the sun's rush, the tears' orb, or the knave's trip.",
+                    .note = "In the simple style only: the hero's rush, the sage's orb, or the demon's trip.",
                     .condition = CommandCondition::SimpleCommands},
                    {Rushing({.stroke = {swing::kThrust, feet::kLunge}, .distance = 220}),
                     Firing({.shot = {.look = {Glyph::Orb}, .hit = {14, Impact::Shot, Guard::Any, Essence::Energy}}}),
