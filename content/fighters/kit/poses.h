@@ -41,6 +41,7 @@ inline constexpr Legs kFalling {{0, 146},   {-34, 22, -45},  {30, 30, -20}};
 inline constexpr Legs kAirborne{{0, 146},   {-58, 52, -70},  {28, 70, -30}};
 inline constexpr Legs kFlying  {{0, 140},   {-108, 62, -100},{-26, 56, -70}};
 inline constexpr Legs kFloating{{0, 160},   {-26, 26, -50},  {14, 44, -45}};
+inline constexpr Legs kDiving  {{0, 146},   {-6, 96, -50},   {84, 16, -30}};
 }  // namespace legs
 
 namespace feet {
@@ -68,8 +69,9 @@ inline constexpr Footwork kSweep{{{0, 54}, {-100, 2, -40}, {34, 0}}, {{44, 44}, 
                                  -16, Limb::BackFoot, Trail::Streak};
 inline constexpr Footwork kAirKick{legs::kTucked, {{0, 146}, {-10, 92, -50}, {128, 76, 0}}, -16, Limb::FrontFoot,
                                    Trail::Streak};
-inline constexpr Footwork kDiveKick{legs::kTucked, {{0, 146}, {-6, 96, -50}, {84, 16, -30}}, -18, Limb::FrontFoot,
-                                    Trail::Streak};
+inline constexpr Footwork kDiveKick{legs::kTucked, legs::kDiving, -18, Limb::FrontFoot, Trail::Streak};
+// The dive's legs with the weapon leading, so that the blade and not the foot is what strikes.
+inline constexpr Footwork kDive{legs::kTucked, legs::kDiving, -18};
 inline constexpr Footwork kFlipKick{legs::kCrouch, {{0, 146}, {-20, 50, -50}, {120, 210, 50}}, -20, Limb::FrontFoot,
                                     Trail::Arc, 30};
 }  // namespace feet

@@ -100,7 +100,7 @@ Design AurelisDesign() {
                     .motion = QuarterForward,
                     .note = "In the air: dives lance first onto a fighter below. Guard it high.",
                     .inAir = true},
-                   Dropping({.stroke = {swing::kPlunge, feet::kDiveKick},
+                   Dropping({.stroke = {swing::kPlunge, feet::kDive},
                              .hit = {16, Impact::Spike, Guard::High, Essence::Blade},
                              .hop = std::nullopt,
                              .dive = {10, -15},

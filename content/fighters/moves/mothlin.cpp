@@ -94,7 +94,7 @@ Design MothlinDesign() {
                     .motion = QuarterBack,
                     .note = "In the air: dives needle first and pins a fighter to the floor. It must be guarded high.",
                     .inAir = true},
-                   Dropping({.stroke = {swing::kPlunge, feet::kDiveKick},
+                   Dropping({.stroke = {swing::kPlunge, feet::kDive},
                              .hit = {16, Impact::Spike, Guard::High, Essence::Blade},
                              .hop = std::nullopt,
                              .dive = {9, -15},

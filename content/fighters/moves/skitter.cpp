@@ -148,7 +148,7 @@ void AddWallPrograms(Design& design) {
                                        .recovery = 16},
                                       14));
     design.AddProgram(kHighPounce, Pounce(design,
-                                          {.stroke = {swing::kChop, feet::kDiveKick},
+                                          {.stroke = {swing::kPlunge, feet::kDive},
                                            .hit = {17, Impact::FloorSlam, Guard::High, Essence::Blade},
                                            .hop = std::nullopt,
                                            .dive = {3, -16},
