@@ -256,7 +256,7 @@ Design SkitterDesign() {
                     .condition = CommandCondition::AfterSpecials8To17ByThree,
                     .tap = Tap{CommandStick::Any, CommandButton::B},
                     .after = "Sickle Rain"},
-                   Dropping({.stroke = {swing::kScissor, feet::kDiveKick},
+                   Dropping({.stroke = {swing::kScissor, feet::kDive},
                              .hit = {14, Impact::FloorSlam, Guard::High, Essence::Blade},
                              .hop = std::nullopt,
                              .dive = {9, -15},
