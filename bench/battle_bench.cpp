@@ -118,7 +118,10 @@ void RenderedBattleFrame(benchmark::State& state) {
     double quads = 0;
     double overdraw = 0;
     double uploads = 0;
-    // The device is made on the first render, which is no battle frame.
+    // The same match whatever ran before, so that no copies left by another benchmark are drawn; and the device is
+    // made on the first render, which is no battle frame.
+    constexpr int kPairing = 1;
+    StartFight(kPairing);
     Cabinet().Host().window.RenderLastFrame();
     for ([[maybe_unused]] auto pass : state) {
         EnsureFight();
