@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ranges>
+#include <unordered_map>
 #include <vector>
 
 #include "act/tcb_pool.h"
@@ -75,18 +78,62 @@ double Overdraw(const platform::Frame& frame) {
     return area / (kWidth * kHeight);
 }
 
+// What a frame asks of the device besides filling: commands, textures changed since they were last drawn, and
+// changes of blending or stencil between neighbouring commands.
+struct FrameWork {
+    int commands = 0;
+    int uploads = 0;
+    int stateChanges = 0;
+};
+
+FrameWork WorkOf(const platform::Frame& frame, std::unordered_map<uint32_t, uint32_t>& revisions) {
+    FrameWork work{.commands = static_cast<int>(frame.commands.size())};
+    const platform::DrawState* previous = nullptr;
+    for (const platform::DrawCommand& command : frame.commands) {
+        if (const platform::Texture* texture = command.state.texture) {
+            const auto [place, isNew] = revisions.try_emplace(texture->Id(), texture->Revision());
+            work.uploads += isNew || place->second != texture->Revision() ? 1 : 0;
+            place->second = texture->Revision();
+        }
+        if (previous != nullptr &&
+            (previous->blend != command.state.blend || previous->stencil != command.state.stencil))
+            ++work.stateChanges;
+        previous = &command.state;
+    }
+    return work;
+}
+
+// With QV1_FRAME_LOG set, every rendered frame is also written to standard error.
+void LogFrame(double seconds, const platform::Frame& frame, const FrameWork& work) {
+    constexpr double kMsPerSecond = 1000;
+    if (std::getenv("QV1_FRAME_LOG") == nullptr) return;
+    std::fprintf(stderr, "frame ms %.3f quads %zu overdraw %.2f commands %d uploads %d state_changes %d\n",
+                 seconds * kMsPerSecond, frame.quadVertices.size() / kQuadCorners, Overdraw(frame), work.commands,
+                 work.uploads, work.stateChanges);
+}
+
 void RenderedBattleFrame(benchmark::State& state) {
     std::vector<double> times;
+    std::unordered_map<uint32_t, uint32_t> revisions;  // By texture id, as the device last saw them.
     double quads = 0;
     double overdraw = 0;
+    double uploads = 0;
+    // The same match whatever ran before, so that no copies left by another benchmark are drawn; and the device is
+    // made on the first render, which is no battle frame.
+    constexpr int kPairing = 1;
+    StartFight(kPairing);
+    Cabinet().Host().window.RenderLastFrame();
     for ([[maybe_unused]] auto pass : state) {
         EnsureFight();
         Cabinet().Wait();
+        const platform::Frame frame = Cabinet().Host().window.LastFrame();
+        const FrameWork work = WorkOf(frame, revisions);
         times.push_back(SecondsOf([] { Cabinet().Host().window.RenderLastFrame(); }));
         state.SetIterationTime(times.back());
-        const platform::Frame frame = Cabinet().Host().window.LastFrame();
+        LogFrame(times.back(), frame, work);
         quads += static_cast<double>(frame.quadVertices.size() / kQuadCorners);
         overdraw += Overdraw(frame);
+        uploads += work.uploads;
     }
     std::ranges::sort(times);
     const auto percentile = [&times](size_t per100) { return times[times.size() * per100 / 100] * 1000; };
@@ -94,6 +141,7 @@ void RenderedBattleFrame(benchmark::State& state) {
     state.counters["p99_ms"] = percentile(99);
     state.counters["quads"] = benchmark::Counter(quads, benchmark::Counter::kAvgIterations);
     state.counters["overdraw"] = benchmark::Counter(overdraw, benchmark::Counter::kAvgIterations);
+    state.counters["uploads"] = benchmark::Counter(uploads, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(RenderedBattleFrame)->UseManualTime()->Iterations(kRenderedFrames)->Unit(benchmark::kMillisecond);
 

@@ -17,12 +17,15 @@ rig::Rig& Cabinet() {
     return *cabinet;
 }
 
+void StartFight(int pairing) {
+    Cabinet().Duel(pairing % kBaseCharaCount, pairing * 5 % (kBaseCharaCount + 1), pairing % kBaseCharaCount);
+    Cabinet().Until(IsRoundFight);
+}
+
 void EnsureFight() {
     static int duels = 0;
     if (IsBattleLoaded() && IsRoundFight()) return;
-    ++duels;
-    Cabinet().Duel(duels % kBaseCharaCount, duels * 5 % (kBaseCharaCount + 1), duels % kBaseCharaCount);
-    Cabinet().Until(IsRoundFight);
+    StartFight(++duels);
 }
 
 int main(int argc, char** argv) {
