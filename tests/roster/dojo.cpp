@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/objects/battle_objects.h"
 #include "fighter/hooks/chara_hooks.h"
+#include "fighter/states/action_states.h"
 #include "fighter/states/basic_states.h"
 
 using namespace content;
@@ -52,6 +53,22 @@ bool Dojo::Settle() {
         quiet = IsAtRest(player) && IsAtRest(partner) ? quiet + 1 : 0;
     }
     return quiet == kQuietFrames;
+}
+
+float Dojo::LiftOfFallenPartner(const Notation& command) {
+    constexpr int kFallFrames = 16;
+    StartForcedReaction(partner);
+    Wait(kFallFrames);
+    bool wasDown = false;
+    float highestSince = 0;
+    afterEachFrame = [&] {
+        wasDown |= partner.body->act == BodyAct::kGroundBounce;
+        if (wasDown) highestSince = std::max(highestSince, partner.body->y);
+    };
+    Enter(command);
+    const bool settled = Settle();
+    afterEachFrame = [] {};
+    return settled ? highestSince : 0;
 }
 
 void Dojo::Reset(int gap) {

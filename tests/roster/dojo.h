@@ -32,6 +32,9 @@ public:
 
     void Wait(int frames = 1);
 
+    // Knocks the partner down, enters the command, and answers how high the partner was lifted once it had fallen.
+    float LiftOfFallenPartner(const content::Notation& command);
+
     int DamageDealt() const { return partner.maxLife - partner.life; }
 
     rig::Rig rig;

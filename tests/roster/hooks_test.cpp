@@ -50,16 +50,7 @@ TEST(Tollan, BellClapEndsAComboButDoesNotSeizeAnAttacker) {
 TEST(Charrow, SlagScoopLiftsAFallenOpponent) {
     Dojo dojo(kCharrow);
     dojo.Reset(200);
-    StartForcedReaction(dojo.partner);
-    dojo.Wait(16);
-    bool wasDown = false;
-    float highestSince = 0;
-    dojo.afterEachFrame = [&] {
-        wasDown |= dojo.partner.body->act == BodyAct::kGroundBounce;
-        if (wasDown) highestSince = std::max(highestSince, dojo.partner.body->y);
-    };
-    dojo.Enter({"421", "B"});
-    ASSERT_TRUE(dojo.Settle());
+    const float highestSince = dojo.LiftOfFallenPartner({"421", "B"});
     EXPECT_GT(highestSince, 80);
 }
 

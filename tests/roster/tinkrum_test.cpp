@@ -91,16 +91,7 @@ TEST(Tinkrum, LongTongsSnatchAJumperAndStopShortOfAFarBuyer) {
 TEST(Tinkrum, SecondHandLiftsAFallenBuyer) {
     Dojo dojo(kTinkrum);
     dojo.Reset(200);
-    StartForcedReaction(dojo.partner);
-    dojo.Wait(16);
-    bool wasDown = false;
-    float highestSince = 0;
-    dojo.afterEachFrame = [&] {
-        wasDown |= dojo.partner.body->act == BodyAct::kGroundBounce;
-        if (wasDown) highestSince = std::max(highestSince, dojo.partner.body->y);
-    };
-    dojo.Enter({"252", "B"});
-    ASSERT_TRUE(dojo.Settle());
+    const float highestSince = dojo.LiftOfFallenPartner({"252", "B"});
     EXPECT_GT(dojo.DamageDealt(), 0);
     EXPECT_GT(highestSince, 80);
 }
