@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The most memory the real program holds while one player presses on through a story, drawn by Mesa's software
-# driver. Usage: scripts/peak_memory.sh [BUILD] [SECONDS]
+# driver. The cabinet is first set, through its test menu on the rig, so that a button masher can clear the story: the
+# easiest level, 10-count rounds, one round to win and five for the CPU. About 35 minutes take the player to the staff
+# roll. Usage: scripts/peak_memory.sh [BUILD] [SECONDS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
-seconds=${2:-600}
+seconds=${2:-2400}
 [[ ${3:-} == on-display ]] || exec xvfb-run --auto-servernum --server-args='-screen 0 800x600x24' bash "$0" "$build" "$seconds" on-display
 
 XDG_STATE_HOME=$(mktemp -d)
@@ -12,11 +14,31 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_STATE_HOME"' EXIT
 readonly coin=5 start=1 limit_mb=600
 readonly attacks=(f g h j)
 
+# Player 1's switches on the rig, slowly enough for the menu's pause after an edit.
+menu_keys() {
+    for key; do printf 'press 1p.%s\nwait 8\n' "$key"; done
+}
+
+# Difficulty 1, round time 10, the player wins with one round and the CPU needs five; then saved.
+set_easy_story() {
+    local fewer_counts
+    fewer_counts=$(printf 'left %.0s' {1..50})
+    # shellcheck disable=SC2086
+    {
+        printf 'until mode title\npress test\nwait 30\n'
+        menu_keys down down down down a a down a left left left a down a $fewer_counts a \
+            down down down a left a down a left a start start start
+        echo 'until mode off within 600'
+    } | "$build/qv1_rig" --state "$XDG_STATE_HOME/qv1" >/dev/null
+}
+
 # The most memory held so far, or now, in MB.
 memory_mb() {
     awk -v key="^$1:" '$0 ~ key { printf "%d", $2 / 1024 }' "/proc/$pid/status"
 }
 
+mkdir -p "$XDG_STATE_HOME/qv1"
+set_easy_story
 "$build/qv1" 2>"$XDG_STATE_HOME/log" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^QV1$')
@@ -24,7 +46,8 @@ xdotool windowfocus --sync "$window"
 
 # A coin and a start whenever the game will take them, so a lost fight is continued; otherwise attacks and steps.
 for ((second = 0; second < seconds; ++second)); do
-    ((second % 10 == 0)) && xdotool key $coin $start && echo "${second} s: $(memory_mb VmRSS) MB, at most $(memory_mb VmHWM) MB"
+    ((second % 2 == 0)) && xdotool key $coin $start
+    ((second % 60 == 0)) && echo "${second} s: $(memory_mb VmRSS) MB, at most $(memory_mb VmHWM) MB"
     xdotool key "${attacks[@]}" d "${attacks[@]}"
     sleep 1
 done
@@ -32,4 +55,10 @@ peak=$(memory_mb VmHWM)
 xdotool key Escape
 wait "$pid"
 echo "peak memory ${peak} MB after ${seconds} s (reach ${limit_mb} MB)"
+
+# The rankings the play left behind: a cleared story shows on the clear-time page.
+for page in 1 2 3 4; do
+    printf 'until attract ranking%d within 6000\nwait 90\nshot %s\n' "$page" "$build/peak_memory_ranking$page.png"
+done | "$build/qv1_rig" --state "$XDG_STATE_HOME/qv1" >/dev/null
+echo "rankings after the play: $build/peak_memory_ranking[1-4].png"
 ((peak <= limit_mb))

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
+#include <utility>
 
 using namespace platform;
 
@@ -20,6 +22,23 @@ constexpr int kCornersPerQuad = 4;
 constexpr uint64_t kIdleFramesBeforeEviction = 900;
 
 enum Attribute { kPosition, kColor, kTexCoord };
+
+// The ids of textures destroyed since the last frame was drawn, told on whichever thread destroyed them.
+struct RetiredTextures {
+    std::mutex lock;
+    std::vector<uint32_t> ids;
+};
+
+RetiredTextures& Retired() {
+    static RetiredTextures retired;
+    return retired;
+}
+
+void OnTextureRetired(uint32_t id) {
+    RetiredTextures& retired = Retired();
+    const std::scoped_lock hold(retired.lock);
+    retired.ids.push_back(id);
+}
 
 // The back buffer is drawn upside down, which puts its top row first and makes OpenGL fill top and left edges.
 constexpr const char* kVertexShader = R"(#version 330 core
@@ -154,9 +173,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(SDL_Window* window, int width, in
 }
 
 GlRenderer::GlRenderer(SDL_Window* window, void* context, int width, int height)
-    : window(window), context(context), width(width), height(height) {}
+    : window(window), context(context), width(width), height(height) {
+    Texture::SetRetireListener(OnTextureRetired);
+}
 
 GlRenderer::~GlRenderer() {
+    Texture::SetRetireListener(nullptr);
     SDL_GL_DeleteContext(context);
 }
 
@@ -235,6 +257,7 @@ void GlRenderer::Draw(const Frame& frame) {
         command.quadCount > 0 ? DrawQuads(command) : DrawStrip(command, frame.transform);
         if (command.clearStencilAfter) glClear(GL_STENCIL_BUFFER_BIT);
     }
+    DropRetiredTextures();
     EvictIdleTextures();
 }
 
@@ -272,6 +295,22 @@ void GlRenderer::DrawStrip(const DrawCommand& command, const Matrix& transform) 
     glBindBuffer(GL_ARRAY_BUFFER, stripBuffer);
     glBufferData(GL_ARRAY_BUFFER, command.strip.size_bytes(), command.strip.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(command.strip.size()));
+}
+
+// A screen's pictures go as soon as it lets them go, so the next screen's do not come on top of them.
+void GlRenderer::DropRetiredTextures() {
+    {
+        RetiredTextures& retired = Retired();
+        const std::scoped_lock hold(retired.lock);
+        std::swap(retiring, retired.ids);
+    }
+    for (const uint32_t id : retiring) {
+        const auto found = textures.find(id);
+        if (found == textures.end()) continue;
+        glDeleteTextures(1, &found->second.name);
+        textures.erase(found);
+    }
+    retiring.clear();
 }
 
 void GlRenderer::EvictIdleTextures() {

@@ -49,6 +49,7 @@ private:
     void ApplyState(const platform::DrawState& state);
     void DrawQuads(const platform::DrawCommand& command);
     void DrawStrip(const platform::DrawCommand& command, const platform::Matrix& transform);
+    void DropRetiredTextures();
     void EvictIdleTextures();
 
     SDL_Window* window;
@@ -68,6 +69,7 @@ private:
 
     uint64_t frameNumber = 0;
     std::unordered_map<uint32_t, ResidentTexture> textures;  // By the texture's id.
+    std::vector<uint32_t> retiring;
 };
 
 }  // namespace host

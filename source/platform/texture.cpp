@@ -4,6 +4,7 @@ namespace platform {
 namespace {
 
 std::atomic<uint32_t> nextId = 1;
+std::atomic<Texture::RetireListener> retireListener = nullptr;
 
 size_t BlocksFor(int texels) {
     return (texels + Texture::kDxt1BlockSide - 1) / Texture::kDxt1BlockSide;
@@ -11,8 +12,16 @@ size_t BlocksFor(int texels) {
 
 }  // namespace
 
+void Texture::SetRetireListener(RetireListener listener) {
+    retireListener = listener;
+}
+
 Texture::Texture(int width, int height, TextureFormat format)
     : width(width), height(height), format(format), id(nextId++) {}
+
+Texture::~Texture() {
+    if (const RetireListener listener = retireListener) listener(id);
+}
 
 size_t Texture::Pitch() const {
     return format == TextureFormat::Dxt1 ? BlocksFor(width) * kDxt1BlockBytes : width * sizeof(uint16_t);

@@ -16,7 +16,15 @@ public:
     static constexpr int kDxt1BlockSide = 4;
     static constexpr int kDxt1BlockBytes = 8;
 
+    // Told the id of each texture as it is destroyed, on the thread that destroys it: a device that keeps copies of
+    // textures can then give theirs back at once.
+    using RetireListener = void (*)(uint32_t id);
+    static void SetRetireListener(RetireListener listener);
+
     Texture(int width, int height, TextureFormat format);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     int Width() const { return width; }
     int Height() const { return height; }
