@@ -216,4 +216,18 @@ TEST(Vesperine, HerVeilSwallowsAShotThatWouldHaveHitHer) {
     }
 }
 
+TEST(Grumbold, HisKilnGripWithCHurtsMoreAtAHigherPowerLevel) {
+    Dojo dojo(kGrumbold);
+    const Move& grip = MoveNamed(dojo.design, "Kiln Grip");
+    const auto damageOf = [&](const MoveVersion& version) {
+        dojo.Reset(100);
+        EXPECT_TRUE(dojo.Perform(grip, version));
+        EXPECT_TRUE(dojo.Settle());
+        return dojo.DamageDealt();
+    };
+    const int lowest = damageOf(grip.versions.at(2));
+    ASSERT_EQ(grip.versions.at(4).grade.level, 2);
+    EXPECT_GT(damageOf(grip.versions.at(4)), lowest);
+}
+
 }  // namespace
