@@ -1,4 +1,4 @@
-// The character hooks of Tollan and Charrow, reached by playing their moves.
+// The character hooks, reached by playing the moves that use them.
 #include <gtest/gtest.h>
 
 #include "act/act_ids.h"
@@ -149,6 +149,85 @@ TEST(Fusewick, TheCpuCountersWithHisQuickJab) {
     const Move& jab = MoveNamed(design, "Match Flick");
     EXPECT_EQ(jab.firstCommand + 2, 12);
     EXPECT_EQ(jab.versions.at(2).grade.strength, 2);
+}
+
+TEST(Halcyre, HisCirclesFillHisGaugeOrMendHimOnlyWhileTheyLast) {
+    constexpr int kPerFrame = 9;  // of the narrowest ring, gauge or life
+    constexpr int kInside = 60;
+    constexpr int kRingEnd = 200;  // the ring lasts three seconds
+    Dojo dojo(kHalcyre);
+    dojo.Reset(500);
+    const Move& offering = MoveNamed(dojo.design, "Offering Circle");
+    ASSERT_TRUE(dojo.Perform(offering, offering.versions.front()));
+    dojo.player.gauge.stock = dojo.partner.gauge.stock = 0;
+    dojo.Wait(kInside);
+    EXPECT_GE(dojo.player.gauge.stock, kPerFrame * kInside / 2);
+    EXPECT_EQ(dojo.partner.gauge.stock, 0) << "the ring serves only its maker";
+    dojo.Wait(kRingEnd);
+    const int afterwards = dojo.player.gauge.stock;
+    dojo.Wait(kInside);
+    EXPECT_EQ(dojo.player.gauge.stock, afterwards) << "the ring outlives its time";
+
+    dojo.Reset(500);
+    const Move& prayer = MoveNamed(dojo.design, "Prayer Circle");
+    ASSERT_TRUE(dojo.Perform(prayer, prayer.versions.front()));
+    const int wounded = dojo.player.maxLife / 2;
+    dojo.player.life = wounded;
+    dojo.Wait(kInside);
+    EXPECT_GE(dojo.player.life, wounded + kPerFrame * kInside / 2);
+}
+
+TEST(Spindle, HerStoredChargeIsSpentByHerNextBlowToLand) {
+    Dojo dojo(kSpindle);
+    const auto jab = [&] {
+        dojo.Reset(110);
+        dojo.Enter({"", "A"});
+        EXPECT_TRUE(dojo.Settle());
+        return dojo.DamageDealt();
+    };
+    const int plain = jab();
+    dojo.Reset(110);
+    const Move& wind = MoveNamed(dojo.design, "Wind the Spring");
+    ASSERT_TRUE(dojo.Perform(wind, wind.versions.front()));
+    ASSERT_TRUE(dojo.Settle());
+    EXPECT_EQ(dojo.DamageDealt(), 0);
+    EXPECT_GT(jab(), plain) << "the charge did not go off";
+    EXPECT_EQ(jab(), plain) << "the charge went off twice";
+}
+
+TEST(Vesperine, HerVeilSwallowsAShotThatWouldHaveHitHer) {
+    for (const bool veiled : {false, true}) {
+        SCOPED_TRACE(veiled);
+        Dojo dojo(kVesperine, kVermil);
+        dojo.Reset(420);
+        if (veiled) {
+            const Move& veil = MoveNamed(dojo.design, "Mourning Veil");
+            ASSERT_TRUE(dojo.Perform(veil, veil.versions.front()));
+        }
+        // Vermil's crescent, from the right: down, down and forward, forward with A.
+        for (const char* switches : {"2p.down", "2p.down 2p.left", "2p.left 2p.a"}) {
+            dojo.rig.Release("2p.up 2p.down 2p.left 2p.right 2p.a");
+            dojo.rig.Hold(switches);
+            dojo.Wait(2);
+        }
+        dojo.rig.Release("2p.down 2p.left 2p.a");
+        ASSERT_TRUE(dojo.Settle());
+        EXPECT_EQ(dojo.player.life < dojo.player.maxLife, !veiled);
+    }
+}
+
+TEST(Grumbold, HisKilnGripWithCHurtsMoreAtAHigherPowerLevel) {
+    Dojo dojo(kGrumbold);
+    const Move& grip = MoveNamed(dojo.design, "Kiln Grip");
+    const auto damageOf = [&](const MoveVersion& version) {
+        dojo.Reset(100);
+        EXPECT_TRUE(dojo.Perform(grip, version));
+        EXPECT_TRUE(dojo.Settle());
+        return dojo.DamageDealt();
+    };
+    const int lowest = damageOf(grip.versions.at(2));
+    ASSERT_EQ(grip.versions.at(4).grade.level, 2);
+    EXPECT_GT(damageOf(grip.versions.at(4)), lowest);
 }
 
 }  // namespace

@@ -45,25 +45,56 @@ TEST_P(EveryFighter, PerformsEachVersionOfEachMoveFromItsCommand) {
     EXPECT_EQ(dojo.rig.Get("asserts"), assertsAtStart);
 }
 
-TEST_P(EveryFighter, ChainsLightMediumAndHeavyIntoASpecial) {
-    const auto ender = std::ranges::find_if(dojo.design.moves, [](const Move& move) {
-        const bool quick =
+// The special that ends the chain: a quick strike or rush, else an anti-air; charged ones are charged through the
+// chain.
+const Move* ComboEnder(const Design& design) {
+    const auto plain = [](const Move& move) {
+        return !move.isSuper && !move.info.inAir && !move.info.tap && move.info.after.empty();
+    };
+    const auto quick = std::ranges::find_if(design.moves, [&](const Move& move) {
+        const bool short_ =
             move.info.motion == CommandMotion::QuarterForward || move.info.motion == CommandMotion::QuarterBack;
-        const bool plain = !move.info.inAir && !move.info.tap && move.info.after.empty();
-        return quick && plain && (move.role == CpuMoveRole::Rush || move.role == CpuMoveRole::Strike);
+        return plain(move) && short_ && (move.role == CpuMoveRole::Rush || move.role == CpuMoveRole::Strike);
     });
+    if (quick != design.moves.end()) return &*quick;
+    const auto other = std::ranges::find_if(design.moves, [&](const Move& move) {
+        return plain(move) && (move.role == CpuMoveRole::Rush || move.role == CpuMoveRole::Strike ||
+                               move.role == CpuMoveRole::AntiAir);
+    });
+    return other != design.moves.end() ? &*other : nullptr;
+}
+
+std::string SwitchesOfDigit(char digit) {
+    const int n = digit - '1';
+    std::string switches = n % 3 == 0 ? "1p.left " : n % 3 == 2 ? "1p.right " : "";
+    return switches + (n / 3 == 0 ? "1p.down" : n / 3 == 2 ? "1p.up" : "");
+}
+
+TEST_P(EveryFighter, ChainsLightMediumAndHeavyIntoASpecial) {
+    const Move* ender = ComboEnder(dojo.design);
+    ASSERT_NE(ender, nullptr) << "no special ends a chain";
+    Notation finish = NotationOf(*ender, ender->versions.front().grade);
+    // A charge is held through the chain, and only the rest of the motion is entered at its end.
+    std::string charge;
+    if (finish.stick.starts_with('[')) {
+        charge = SwitchesOfDigit(finish.stick[1]);
+        finish.stick = finish.stick.substr(finish.stick.find(']') + 1);
+    }
     int longestCombo = 0;
     dojo.afterEachFrame = [&] { longestCombo = std::max(longestCombo, std::stoi(dojo.rig.Get("combo1"))); };
     dojo.Reset(120);
-    for (const char* button : {"A", "B", "C"}) {
+    if (!charge.empty()) dojo.rig.Hold(charge);
+    int step = 0;
+    for (const char* button : {"a", "b", "c"}) {
         const int before = dojo.DamageDealt();
-        dojo.Enter({"", button});
+        dojo.rig.Press(std::string("1p.") + button);
         for (int frame = 0; frame < 40 && dojo.DamageDealt() == before; ++frame)
             dojo.Wait();
+        EXPECT_GE(longestCombo, ++step) << "the chain breaks at " << button;
     }
-    if (ender != dojo.design.moves.end()) dojo.Enter(NotationOf(*ender, ender->versions.front().grade));
+    dojo.Enter(finish);
     ASSERT_TRUE(dojo.Settle());
-    EXPECT_GE(longestCombo, ender != dojo.design.moves.end() ? 4 : 3);
+    EXPECT_GE(longestCombo, 4) << ender->info.name << " does not combo";
 }
 
 TEST_P(EveryFighter, ThrowsBothWays) {

@@ -105,6 +105,11 @@ Clip Landing(const Body& body, int ticks) {
     return clip.With({KeyFlag::CounterHitWindow, KeyFlag::CpuCue});
 }
 
+// Whether a grab of the fighter already plays the act.
+bool HasThrowCheck(const Design& design, int act) {
+    return std::ranges::any_of(design.commandThrows, [&](const ActHitInfo& check) { return check.act == act; });
+}
+
 }  // namespace
 
 Technique Firing(const Volley& volley) {
@@ -237,10 +242,11 @@ Technique Grappling(const Grapple& grapple) {
         grab.Append(Recover(body, reach, 34));
         if (grapple.heavyAct && grade.strength == 2) {
             script.push_back({.act = static_cast<std::int16_t>(design.AddClip(grab, *grapple.heavyAct))});
-        } else if (grapple.act) {
-            const int act = *grapple.act + (grapple.actByStrength ? grade.strength : 0);
+        } else if (const int act = grapple.act.value_or(0) + (grapple.actByStrength ? grade.strength : 0);
+                   grapple.act && !HasThrowCheck(design, act)) {
             script.push_back({.act = static_cast<std::int16_t>(design.AddClip(grab, act))});
         } else {
+            // A throw is told apart by its act alone, so a version that would share one gets its own, and its own hold.
             script.push_back(design.Step(grab));
         }
         // The weakest version reaches furthest.
