@@ -10,6 +10,7 @@ struct HoldBlow {
     int damage = 10;
     Held result = Held::Struck;  // a victim about to be dashed down is hoisted first
     int windUp = 8;
+    std::optional<int> act;  // pins the blow's act, which then sweeps in from the wind-up for an after-image to follow
 };
 
 // Answers the program's number: a throw starts it as reaction 34 + n, and a binding box has type 80 + n.
