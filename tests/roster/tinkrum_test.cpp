@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "act/act_ids.h"
@@ -102,8 +103,10 @@ TEST(Tinkrum, TongGripSeizesFromAfarAndSwingsTheBuyerWithTrailsBehindHim) {
     struct Case {
         int grip;
         int swing;
+        bool leftClose;  // rather than sent off
     };
-    constexpr Case kByStrength[] = {{720, 722}, {721, 723}, {736, 737}};
+    constexpr Case kByStrength[] = {{720, 722, true}, {721, 723, false}, {736, 737, false}};
+    constexpr float kCloseBy = 300;
     Dojo dojo(kTinkrum);
     const Move& grip = *std::ranges::find(dojo.design.moves, "Tong Grip", [](const Move& m) { return m.info.name; });
     const ClipTable clips = AllClips(dojo.design);
@@ -135,6 +138,7 @@ TEST(Tinkrum, TongGripSeizesFromAfarAndSwingsTheBuyerWithTrailsBehindHim) {
         EXPECT_TRUE(trailsBehind.contains(FindAfterImageAct(kTinkrum, acts.swing)));
         EXPECT_TRUE(trailsInFront.empty());
         EXPECT_GT(dojo.DamageDealt(), 0);
+        EXPECT_EQ(std::abs(dojo.partner.body->x - dojo.player.body->x) < kCloseBy, acts.leftClose);
     }
     const int airThrowTrail = FindAfterImageAct(kTinkrum, BodyAct::kAirThrowFinish);
     ASSERT_TRUE(clips.contains(airThrowTrail));

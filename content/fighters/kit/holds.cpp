@@ -11,7 +11,7 @@ constexpr int kSeizeTicks = 12;
 constexpr int kBlowTicks = 8;
 constexpr int kLetGoTicks = 20;
 constexpr int kSweepTicks = 2;
-constexpr auto kSweepSteps = std::to_array({0.35F, 0.7F});
+constexpr auto kSweepSteps = std::to_array({0.45F});
 
 int NextProgram(const Design& design) {
     int next = 0;
@@ -32,7 +32,8 @@ Clip SweepInto(const Body& body, const Stroke& stroke, const Frame& strike) {
 
 }  // namespace
 
-int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std::optional<int> program) {
+int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std::optional<int> program,
+            PairFollowUp release) {
     const Body& body = design.body;
     const int number = program.value_or(NextProgram(design));
     const auto addStep = [&](Held victim, Clip clip, std::optional<int> act = {}) -> PairSeqStep& {
@@ -61,7 +62,7 @@ int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std
     }
 
     PairSeqStep& last = addStep(blows.back().result, Recover(body, blows.back().stroke, kLetGoTicks));
-    last.victim.followUp = PairFollowUp::ForcedLaunch;
+    last.victim.followUp = release;
     last.attacker.end = PairEnd::None;
     last.attacker.followUp = PairFollowUp::ThenNeutral;
     last.flags = {.last = true, .followAttacker = true, .keepMotion = true};

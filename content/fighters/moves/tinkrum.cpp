@@ -223,8 +223,8 @@ constexpr float kTrailOpacity = 0.4F;
 
 constexpr HoldBlow kShake{{swing::kThrust, feet::kRooted}, 8, Held::Clutched, 10};
 
-// A brings the buyer over the top and down at once, B swings him round and off, C shakes and shoves him before he is
-// crushed under a lunge.
+// A brings the buyer over the top and down at once, and leaves him lying close by; B swings him round and off; C shakes
+// and shoves him before he is crushed under a lunge and sent off.
 std::vector<HoldBlow> SwingOf(Grade grade) {
     switch (grade.strength) {
         case 0: return {kShake, {{swing::kSmash, feet::kPlanted}, 15, Held::Dashed, 10, kSlamA}};
@@ -243,6 +243,7 @@ Technique Gripping() {
     return {CpuMoveRole::Strike, [=](Design& design, Grade grade) {
                 Grapple graded = grip;
                 graded.blows = SwingOf(grade);
+                if (grade.strength == 0) graded.release = PairFollowUp::Drop;
                 return Grappling(graded).build(design, grade);
             }};
 }
@@ -299,7 +300,7 @@ Design TinkrumDesign() {
                    {CpuMoveRole::Strike, Scoop});
     design.Special({"Tong Grip", HalfForward,
                     "Closes the tongs on a buyer well out of arm's reach, which cannot be guarded, and works him "
-                    "over: A slams him down at once, B swings him round and off, C shakes him about first."},
+                    "over: A slams him down close by, B swings him round and away, C shakes him about first."},
                    Gripping());
     design.Super(
         {"Clearance Sale", DoubleQuarterForward, "Empties the pack at the buyer: five wares, one after another."},
