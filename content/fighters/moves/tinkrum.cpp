@@ -299,8 +299,8 @@ Design TinkrumDesign() {
     design.Special({"Second Hand", DownDown, "A low scoop that lifts even a fallen buyer back into the air."},
                    {CpuMoveRole::Strike, Scoop});
     design.Special({"Tong Grip", HalfForward,
-                    "Closes the tongs on a buyer well out of arm's reach, which cannot be guarded, and works him "
-                    "over: A slams him down close by, B swings him round and away, C shakes him about first."},
+                    "Closes the tongs on a buyer well out of arm's reach, past any guard, and works him over: A "
+                    "slams him down close by, B swings him round and away, C shakes him about first."},
                    Gripping());
     design.Super(
         {"Clearance Sale", DoubleQuarterForward, "Empties the pack at the buyer: five wares, one after another."},
