@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "act/act_ids.h"
@@ -96,32 +97,48 @@ TEST(Tinkrum, SecondHandLiftsAFallenBuyer) {
     EXPECT_GT(highestSince, 80);
 }
 
-// The engine's throw checks and after-image list name the grip's acts: each version seizes with its own, and a copy of
-// the body plays that act's trail in step with it.
-TEST(Tinkrum, TongGripSeizesFromAfarWithATrailInStep) {
+// The engine's throw checks and after-image list name the grip's acts and those of the swing that follows a catch: each
+// version has its own, and a copy of the body plays each one's trail in step with it, drawn behind the body.
+TEST(Tinkrum, TongGripSeizesFromAfarAndSwingsTheBuyerWithTrailsBehindHim) {
+    struct Case {
+        int grip;
+        int swing;
+        bool leftClose;  // rather than sent off
+    };
+    constexpr Case kByStrength[] = {{720, 722, true}, {721, 723, false}, {736, 737, false}};
+    constexpr float kCloseBy = 300;
     Dojo dojo(kTinkrum);
     const Move& grip = *std::ranges::find(dojo.design.moves, "Tong Grip", [](const Move& m) { return m.info.name; });
     const ClipTable clips = AllClips(dojo.design);
     for (const MoveVersion& version : grip.versions) {
-        const int act = version.grade.strength == 2 ? 736 : 720 + version.grade.strength;
-        const int trail = FindAfterImageAct(kTinkrum, act);
-        SCOPED_TRACE(act);
-        ASSERT_NE(FindActHitInfo(kTinkrum, act), nullptr);
-        ASSERT_TRUE(clips.contains(trail));
-        EXPECT_EQ(clips.at(trail).frames.size(), clips.at(act).frames.size());
-        bool grabbed = false;
-        bool trailed = false;
+        const Case acts = kByStrength[version.grade.strength];
+        SCOPED_TRACE(acts.grip);
+        ASSERT_NE(FindActHitInfo(kTinkrum, acts.grip), nullptr);
+        std::set<int> trailsBehind;
+        std::set<int> trailsInFront;
+        for (const int act : {acts.grip, acts.swing}) {
+            const int trail = FindAfterImageAct(kTinkrum, act);
+            ASSERT_TRUE(clips.contains(act));
+            ASSERT_TRUE(clips.contains(trail));
+            EXPECT_EQ(clips.at(trail).frames.size(), clips.at(act).frames.size());
+        }
+        std::set<int> played;
         dojo.afterEachFrame = [&] {
-            grabbed |= dojo.player.body->act == act;
-            for (const CTcb& object : BattleTcbs())
-                trailed |= object.copySource == dojo.player.body && object.act == trail;
+            played.insert(dojo.player.body->act);
+            for (const CTcb& object : BattleTcbs()) {
+                if (object.copySource != dojo.player.body || object.flags.Test(TcbFlag::Inactive)) continue;
+                (object.sortKey > dojo.player.body->sortKey ? trailsBehind : trailsInFront).insert(object.act);
+            }
         };
         dojo.Reset(260);
         ASSERT_TRUE(dojo.Perform(grip, version));
         ASSERT_TRUE(dojo.Settle());
-        EXPECT_TRUE(grabbed);
-        EXPECT_TRUE(trailed);
+        EXPECT_TRUE(played.contains(acts.grip));
+        EXPECT_TRUE(played.contains(acts.swing));
+        EXPECT_TRUE(trailsBehind.contains(FindAfterImageAct(kTinkrum, acts.swing)));
+        EXPECT_TRUE(trailsInFront.empty());
         EXPECT_GT(dojo.DamageDealt(), 0);
+        EXPECT_EQ(std::abs(dojo.partner.body->x - dojo.player.body->x) < kCloseBy, acts.leftClose);
     }
     const int airThrowTrail = FindAfterImageAct(kTinkrum, BodyAct::kAirThrowFinish);
     ASSERT_TRUE(clips.contains(airThrowTrail));

@@ -10,9 +10,12 @@ struct HoldBlow {
     int damage = 10;
     Held result = Held::Struck;  // a victim about to be dashed down is hoisted first
     int windUp = 8;
+    std::optional<int> act;  // pins the blow's act, which then sweeps in from the wind-up for an after-image to follow
 };
 
-// Answers the program's number: a throw starts it as reaction 34 + n, and a binding box has type 80 + n.
-int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std::optional<int> program = {});
+// Answers the program's number: a throw starts it as reaction 34 + n, and a binding box has type 80 + n. The victim
+// leaves the last blow by `release`.
+int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std::optional<int> program = {},
+            PairFollowUp release = PairFollowUp::ForcedLaunch);
 
 }  // namespace content

@@ -254,7 +254,8 @@ Technique Grappling(const Grapple& grapple) {
         design.commandThrows.push_back(
             {script.back().act, 0, 0, static_cast<std::int16_t>(width),
              static_cast<std::int16_t>(grapple.antiAir ? 460 : 260), grapple.antiAir,
-             static_cast<std::int16_t>(kFirstPairReactionId + AddHold(design, grapple.blows, grade))});
+             static_cast<std::int16_t>(kFirstPairReactionId +
+                                       AddHold(design, grapple.blows, grade, {}, grapple.release))});
         return script;
     };
     return {grapple.antiAir ? CpuMoveRole::AntiAir : CpuMoveRole::Grab, build};

@@ -84,6 +84,7 @@ struct Grapple {
     std::optional<int> act;       // pins the grab's act, for a character whose throw checks name it
     bool actByStrength = true;    // the pinned act is followed by the B and C versions' own
     std::optional<int> heavyAct;  // pins the C versions' act apart from the others'
+    PairFollowUp release = PairFollowUp::ForcedLaunch;  // how the victim leaves the hold
 };
 Technique Grappling(const Grapple& grapple);
 

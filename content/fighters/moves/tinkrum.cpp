@@ -204,24 +204,58 @@ Technique Reaching() {
             }};
 }
 
-// ---- The grip: the tongs close on the buyer, a faint image of them trailing as they reach ----
+// ---- The grip: the tongs close on the buyer and swing him about, a faint image of them trailing behind ----
 
-// The engine's throw checks and after-image list name these acts: the grip's by version, and each one's trail.
+// The engine's throw checks and after-image list name these acts: the grip's and then its swing's by version, and each
+// one's trail.
 enum GripAct { kGripA = 720, kGripB = 721, kGripC = 736 };
-enum TrailAct { kGripTrailA = 724, kGripTrailB = 725, kGripTrailC = 738, kAirThrowTrail = 308 };
+enum SwingAct { kSlamA = 722, kFlingB = 723, kCrushC = 737 };
+enum TrailAct {
+    kGripTrailA = 724,
+    kGripTrailB = 725,
+    kSlamTrailA = 726,
+    kFlingTrailB = 727,
+    kGripTrailC = 738,
+    kCrushTrailC = 739,
+    kAirThrowTrail = 308
+};
 constexpr float kTrailOpacity = 0.4F;
 
+constexpr HoldBlow kShake{{swing::kThrust, feet::kRooted}, 8, Held::Clutched, 10};
+
+// A brings the buyer over the top and down at once, and leaves him lying close by; B swings him round and off; C shakes
+// and shoves him before he is crushed under a lunge and sent off.
+std::vector<HoldBlow> SwingOf(Grade grade) {
+    switch (grade.strength) {
+        case 0: return {kShake, {{swing::kSmash, feet::kPlanted}, 15, Held::Dashed, 10, kSlamA}};
+        case 1: return {kShake, {{swing::kWhirl, feet::kLunge}, 18, Held::Dashed, 12, kFlingB}};
+        default:
+            return {{kShake.stroke, 6, Held::Clutched, 8},
+                    {{swing::kShove, feet::kRooted}, 6, Held::Struck, 8},
+                    {{swing::kSmash, feet::kLunge}, 18, Held::Dashed, 14, kCrushC}};
+    }
+}
+
+// A keeper-away never walks in to grab, so his CPU is told that the grip is a blow on the spot: it reaches as far as
+// one.
 Technique Gripping() {
-    return Grappling({.blows = {{{swing::kThrust, feet::kRooted}, 8, Held::Clutched, 10},
-                                {{swing::kShove, feet::kLunge}, 18, Held::Dashed, 12}},
-                      .range = 150,
-                      .startup = 8,
-                      .act = kGripA,
-                      .heavyAct = kGripC});
+    const Grapple grip{.range = 150, .startup = 8, .act = kGripA, .heavyAct = kGripC};
+    return {CpuMoveRole::Strike, [=](Design& design, Grade grade) {
+                Grapple graded = grip;
+                graded.blows = SwingOf(grade);
+                if (grade.strength == 0) graded.release = PairFollowUp::Drop;
+                return Grappling(graded).build(design, grade);
+            }};
 }
 
 void AddTrails(Design& design) {
-    for (const auto& [act, trail] : {std::pair{kGripA, kGripTrailA}, {kGripB, kGripTrailB}, {kGripC, kGripTrailC}})
+    const auto trails = std::to_array<std::pair<int, int>>({{kGripA, kGripTrailA},
+                                                            {kGripB, kGripTrailB},
+                                                            {kGripC, kGripTrailC},
+                                                            {kSlamA, kSlamTrailA},
+                                                            {kFlingB, kFlingTrailB},
+                                                            {kCrushC, kCrushTrailC}});
+    for (const auto& [act, trail] : trails)
         design.AddClip(AfterImageOf(design.clips.at(act), kTrailOpacity), trail);
     ClipTable throws;
     AddThrowClips(throws, design);
@@ -265,8 +299,8 @@ Design TinkrumDesign() {
     design.Special({"Second Hand", DownDown, "A low scoop that lifts even a fallen buyer back into the air."},
                    {CpuMoveRole::Strike, Scoop});
     design.Special({"Tong Grip", HalfForward,
-                    "Closes the tongs on a buyer well out of arm's reach and shakes him about: it cannot be "
-                    "guarded."},
+                    "Closes the tongs on a buyer well out of arm's reach, past any guard, and works him over: A "
+                    "slams him down close by, B swings him round and away, C shakes him about first."},
                    Gripping());
     design.Super(
         {"Clearance Sale", DoubleQuarterForward, "Empties the pack at the buyer: five wares, one after another."},

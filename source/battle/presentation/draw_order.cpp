@@ -26,12 +26,22 @@ struct SpritePriority {
     float priority;
 };
 
+// Tinkrum always stands at the back, his body three keys behind the one in front; his after-images go just behind it.
+constexpr float kTrailPriority = 5.0f;
+
 // The rows of one character stay together.
 constexpr auto kSpritePriorities = std::to_array<SpritePriority>({
     {Chara::kVermil, 194, 20.0f},
     {Chara::kVermil, 209, -9.0f},
     {Chara::kVermil, 225, -10.0f},
     {Chara::kMothlin, 482, 42.0f},
+    {Chara::kTinkrum, 308, kTrailPriority},
+    {Chara::kTinkrum, 724, kTrailPriority},
+    {Chara::kTinkrum, 725, kTrailPriority},
+    {Chara::kTinkrum, 726, kTrailPriority},
+    {Chara::kTinkrum, 727, kTrailPriority},
+    {Chara::kTinkrum, 738, kTrailPriority},
+    {Chara::kTinkrum, 739, kTrailPriority},
     {Chara::kTinkrum, 753, -40.0f},
     {Chara::kEffectBank, EffectAct::kBackdropBand, 70.0f},
 });
