@@ -91,7 +91,7 @@ constexpr NamedRoutine kWhims[] = {
     {R::WhimPoke, {WalkIntoReach, RandomMedium}},
     {R::WhimWalkInSwing, {WalkIntoReach, Stand, AiFrames(6), RandomHeavy}},
     {R::WhimSpecial, {RandomRangedSpecial, KeepThroughContact}},
-    {R::WhimJumpIn, {kJumpInB, WaitForLanding}},
+    {R::WhimJumpIn, {Stand, kOnceFree, Goto, AiTarget(R::OwnJumpIn)}},
     {R::WhimSwing, {WalkIntoReach, RandomHeavy}},
     {R::WhimWalkInCombo, {WalkZone0, Goto, AiTarget(R::ShortCombo)}},
     {R::WhimWalkInThrow, {WalkDeepZone0, ThrowByFooting}},

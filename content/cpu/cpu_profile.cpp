@@ -159,6 +159,30 @@ AiRoutine OnceFree(const AiRoutine& routine) {
     return result;
 }
 
+// A special that the fighter can start in the air whenever it likes, to attack with. The final boss never jumps.
+bool HasAirAttack(const CpuProfile& profile) {
+    if (profile.style == CpuStyle::Sovereign) return false;
+    const Roles attacks = {Role::Strike, Role::Rush, Role::Projectile};
+    return std::ranges::any_of(profile.specials, [&](const CpuSpecial& special) {
+        return special.inAir && !special.isSuper && !special.isFollowUp &&
+               std::ranges::count(attacks, special.role) != 0;
+    });
+}
+
+// Up to the top of the jump, then an air special drawn by where the opponent is.
+// clang-format off
+constexpr AiRoutine kJumpInSpecial{Stand, AiFrames(0), PeakForward, RandomRangedSpecial, KeepThroughContact,
+                                   WaitForLanding};
+constexpr AiRoutine kHopSpecial{Stand, AiFrames(0), PeakUp, RandomRangedSpecial, KeepThroughContact, WaitForLanding};
+constexpr AiRoutine kJumpInSpecialCombo{Stand, AiFrames(0), PeakForward, RandomRangedSpecial, WaitForLanding, IfNear,
+                                        GotoRandomOwn};
+// clang-format on
+
+// A fighter with an air special jumps in with it; the others keep to the common routine.
+AiRoutine AirSpecialOr(const CpuProfile& profile, const AiRoutine& withSpecial, R::Id otherwise) {
+    return HasAirAttack(profile) ? withSpecial : GetAiCommonRoutines()[otherwise];
+}
+
 void BuildOwnRoutines(const CpuProfile& profile, AiCharaTables& tables) {
     const auto own = [&tables](R::Id id) -> AiRoutine& { return tables.routines[id - kAiFirstCharaRoutine]; };
     const Roles enders = {Role::Rush, Role::Strike, Role::AntiAir, Role::Projectile};
@@ -176,6 +200,9 @@ void BuildOwnRoutines(const CpuProfile& profile, AiCharaTables& tables) {
     own(R::OwnRush) = OnceFree(PerformOr(profile, {{Role::Rush}}, {DashForward}));
     own(R::OwnCounter) = PerformOr(profile, {{Role::Counter}}, {GuardWhileAttacked});
     own(R::OwnRangedSuper) = PerformOr(profile, {{Role::Projectile, Role::Rush}, true}, {WalkIntoReach, RandomSuper});
+    own(R::OwnJumpIn) = AirSpecialOr(profile, kJumpInSpecial, R::JumpInPoke);
+    own(R::OwnJumpInCombo) = AirSpecialOr(profile, kJumpInSpecialCombo, R::JumpInCombo);
+    own(R::OwnHop) = AirSpecialOr(profile, kHopSpecial, R::HopSwing);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ struct CpuSpecial {
     CpuMoveRole role = CpuMoveRole::Strike;
     bool isSuper = false;
     bool inAir = false;
-    int reach = 0;  // of a Strike; 0 = as far as the heavy normal
+    int reach = 0;            // of a Strike; 0 = as far as the heavy normal
+    bool isFollowUp = false;  // needs a condition that the CPU cannot bring about by asking for the move
 };
 
 // A reach is the greatest distance between the two fighters' feet at which the move connects.

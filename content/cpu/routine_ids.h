@@ -46,6 +46,8 @@ struct CpuRoutine {
         // What GotoRandomOwn draws from, and the character's move for each role, or a normal in its place.
         OwnCombo = kAiFirstCharaRoutine, OwnLowCombo, OwnHeavyCancel, OwnPokeCancel,
         OwnEnder, OwnSuper, OwnAntiAir, OwnReversal, OwnProjectile, OwnRush, OwnCounter, OwnRangedSuper,
+        // Like JumpInPoke, JumpInCombo and HopSwing, but with an air special where the fighter has one.
+        OwnJumpIn, OwnJumpInCombo, OwnHop,
     };
     // clang-format on
 };

@@ -30,28 +30,28 @@ enum class Posture : std::uint8_t {
 constexpr Plan kAllRounder{{
     {Dawdle, SlowJab, ShortCombo, Throw, SweepCombo, OwnCombo, OwnLowCombo, TickThrow},
     {Dawdle, SlowPoke, Sway, Swing, Special, WalkInCombo, OwnPokeCancel, DashInPoke},
-    {Dawdle, Amble, JumpInPoke, RangedSpecial, WalkInSweep, JumpInCombo, DashInCombo, SuperOrSpecial},
+    {Dawdle, Amble, OwnJumpIn, RangedSpecial, WalkInSweep, OwnJumpInCombo, DashInCombo, SuperOrSpecial},
     {SlowAdvance, SlowRanged, WalkToMid, LeapIn, Utility, RangedThenAdvance, DashIn, TalisRushCombo},
 }};
 
 constexpr Plan kRushdown{{
     {Dawdle, SlowJab, ShortCombo, Throw, CrossUp, OwnCombo, OwnLowCombo, TickThrow},
-    {Dawdle, SlowPoke, JumpInPoke, Special, DashInThrow, WalkInCombo, DashInCombo, OwnPokeCancel},
-    {Dawdle, Amble, JumpInPoke, AirDashIn, OwnRush, JumpInCombo, DashInCombo, TalisRushCombo},
+    {Dawdle, SlowPoke, OwnJumpIn, Special, DashInThrow, WalkInCombo, DashInCombo, OwnPokeCancel},
+    {Dawdle, Amble, OwnJumpIn, AirDashIn, OwnRush, OwnJumpInCombo, DashInCombo, TalisRushCombo},
     {SlowAdvance, Amble, DashIn, LeapIn, Utility, SuperOrSpecial, DashIn, TalisRushCombo},
 }};
 
 constexpr Plan kZoner{{
     {Dawdle, SlowJab, JumpAway, BackThrow, PokeAndRetreat, OwnCombo, OwnLowCombo, RetreatThenRanged},
     {Dawdle, SlowPoke, BackToFar, Swing, RetreatThenRanged, WalkInSweep, OwnPokeCancel, Special},
-    {Dawdle, SlowRanged, HopSwing, WalkInSwing, JumpInCombo, OwnProjectile, RangedSpecial, SuperOrSpecial},
+    {Dawdle, SlowRanged, OwnHop, WalkInSwing, OwnJumpInCombo, OwnProjectile, RangedSpecial, SuperOrSpecial},
     {SlowRanged, Amble, WalkToFar, Utility, WalkToFar, OwnProjectile, RangedThenAdvance, SuperOrSpecial},
 }};
 
 constexpr Plan kGrappler{{
     {Dawdle, SlowJab, Throw, ShortCombo, WalkInGrab, OwnCombo, TickGrab, SuperIfStocked},
     {Dawdle, SlowPoke, Swing, WalkInThrow, Special, WalkInGrab, OwnPokeCancel, WalkInCombo},
-    {Dawdle, Amble, JumpInPoke, WalkInSwing, RangedSpecial, JumpInCombo, WalkInGrab, TalisRushCombo},
+    {Dawdle, Amble, OwnJumpIn, WalkInSwing, RangedSpecial, OwnJumpInCombo, WalkInGrab, TalisRushCombo},
     {SlowAdvance, Amble, WalkToMid, LeapIn, Utility, DashIn, RangedThenAdvance, TalisRush},
 }};
 
@@ -85,29 +85,29 @@ constexpr Plan kAgainstDowned{{
 
 constexpr Plan kAgainstRising{{
     {Pause, BackToMid, SlowJab, MeatyThrow, BaitReversal, MeatyLow, MeatyLow, BaitReversal},
-    {Pause, SlowPoke, WalkInPoke, JumpInPoke, MeatyThrow, MeatyLow, JumpInCombo, BaitReversal},
-    {Pause, Amble, WalkToMid, RangedSpecial, JumpInPoke, JumpInCombo, OwnProjectile, DashInCombo},
+    {Pause, SlowPoke, WalkInPoke, OwnJumpIn, MeatyThrow, MeatyLow, OwnJumpInCombo, BaitReversal},
+    {Pause, Amble, WalkToMid, RangedSpecial, OwnJumpIn, OwnJumpInCombo, OwnProjectile, DashInCombo},
     {Amble, Pause, WalkToMid, RangedSpecial, DashIn, DashIn, OwnProjectile, DashIn},
 }};
 
 constexpr Plan kAgainstQuickAttack{{
     {SlowGuard, Blink, Jab, Guard, GuardThenThrow, GuardThenJab, GuardThenCombo, GuardThenCombo},
     {SlowGuard, Pause, Guard, Poke, GuardThenJab, GuardThenSweep, OwnPokeCancel, GuardThenCombo},
-    {Pause, Amble, WalkToMid, RangedSpecial, JumpInPoke, WalkInSwing, OwnProjectile, OwnRush},
+    {Pause, Amble, WalkToMid, RangedSpecial, OwnJumpIn, WalkInSwing, OwnProjectile, OwnRush},
     {Amble, Pause, WalkToFar, RangedSpecial, Utility, DashIn, OwnProjectile, DashIn},
 }};
 
 constexpr Plan kAgainstBigAttack{{
     {SlowGuard, Blink, Guard, GuardThenJab, Counter, GuardThenCombo, GuardThenReversal, GuardThenSuper},
     {SlowGuard, Pause, BackDash, GuardAndGiveGround, Counter, GuardThenSweep, GuardAndGiveGround, GuardThenSuper},
-    {Pause, Amble, BackAway, HopSwing, RangedSpecial, JumpInCombo, OwnProjectile, DashInPoke},
+    {Pause, Amble, BackAway, OwnHop, RangedSpecial, OwnJumpInCombo, OwnProjectile, DashInPoke},
     {Amble, Pause, WalkToFar, RangedSpecial, Utility, DashIn, OwnProjectile, SuperOrSpecial},
 }};
 
 constexpr Plan kAgainstLowAttack{{
     {SlowGuard, Duck, Guard, GuardThenJab, GuardThenSweep, GuardLowThenCombo, GuardThenCombo, GuardLowThenCombo},
-    {SlowGuard, Duck, Guard, BackDash, HopSwing, GuardThenSweep, GuardLowThenCombo, JumpInCombo},
-    {Pause, Amble, WalkToMid, JumpInPoke, RangedSpecial, JumpInCombo, OwnProjectile, JumpInCombo},
+    {SlowGuard, Duck, Guard, BackDash, OwnHop, GuardThenSweep, GuardLowThenCombo, OwnJumpInCombo},
+    {Pause, Amble, WalkToMid, OwnJumpIn, RangedSpecial, OwnJumpInCombo, OwnProjectile, OwnJumpInCombo},
     {Amble, Pause, WalkToFar, RangedSpecial, Utility, DashIn, OwnProjectile, DashIn},
 }};
 
@@ -120,15 +120,15 @@ constexpr Plan kAgainstAirAttack{{
 
 constexpr Plan kAgainstProjectile{{
     {SlowGuard, Blink, Jab, Guard, Throw, OwnCombo, GuardThenCombo, OwnLowCombo},
-    {SlowGuard, Pause, Guard, JumpInPoke, Guard, JumpInCombo, GuardThenCombo, JumpInCombo},
-    {SlowGuard, Pause, Guard, JumpInPoke, OwnProjectile, JumpInCombo, GuardThenAdvance, TalisRushCombo},
-    {SlowGuard, Amble, Guard, HopSwing, OwnProjectile, GuardThenAdvance, OwnProjectile, TalisRush},
+    {SlowGuard, Pause, Guard, OwnJumpIn, Guard, OwnJumpInCombo, GuardThenCombo, OwnJumpInCombo},
+    {SlowGuard, Pause, Guard, OwnJumpIn, OwnProjectile, OwnJumpInCombo, GuardThenAdvance, TalisRushCombo},
+    {SlowGuard, Amble, Guard, OwnHop, OwnProjectile, GuardThenAdvance, OwnProjectile, TalisRush},
 }};
 
 constexpr Plan kAgainstThrow{{
-    {Blink, SlowJab, Jab, BackDash, HopSwing, OwnCombo, HopSwing, OwnReversal},
+    {Blink, SlowJab, Jab, BackDash, OwnHop, OwnCombo, OwnHop, OwnReversal},
     {Pause, SlowPoke, Poke, Swing, Sweep, OwnPokeCancel, OwnHeavyCancel, WalkInCombo},
-    {Pause, Amble, WalkToMid, RangedSpecial, JumpInPoke, DashInPoke, OwnProjectile, OwnRush},
+    {Pause, Amble, WalkToMid, RangedSpecial, OwnJumpIn, DashInPoke, OwnProjectile, OwnRush},
     {Amble, Pause, WalkToFar, RangedSpecial, Utility, DashIn, OwnProjectile, DashIn},
 }};
 

@@ -176,7 +176,9 @@ TEST(CpuTables, NoStyleCanReachARoutineThatLeavesItStanding) {
          {CpuStyle::AllRounder, CpuStyle::Rushdown, CpuStyle::Zoner, CpuStyle::Grappler, CpuStyle::Sovereign}) {
         content::CpuProfile profile;
         profile.style = style;
-        profile.specials = {{0, content::CpuMoveRole::Projectile}, {3, content::CpuMoveRole::AntiAir}};
+        profile.specials = {{0, content::CpuMoveRole::Projectile},
+                            {3, content::CpuMoveRole::AntiAir},
+                            {.command = 6, .role = content::CpuMoveRole::Rush, .inAir = true}};
         const AiCharaTables tables = content::BuildCpuTables(profile);
         RoutineWalk walk(tables);
         for (const auto& zones : tables.situations) {

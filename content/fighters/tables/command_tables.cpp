@@ -98,8 +98,11 @@ AiCharaTables CpuTablesOf(const Design& design) {
         for (const Move& move : design.moves) {
             const bool hasVersions = !move.isSuper && move.versions.size() > 1;
             if (!hasVersions && version != 1) continue;
-            profile.specials.push_back(
-                {move.firstCommand + (hasVersions ? version : 0), move.role, move.isSuper, move.info.inAir});
+            profile.specials.push_back({.command = move.firstCommand + (hasVersions ? version : 0),
+                                        .role = move.role,
+                                        .isSuper = move.isSuper,
+                                        .inAir = move.info.inAir,
+                                        .isFollowUp = !move.info.after.empty()});
         }
     }
     return BuildCpuTables(profile);

@@ -47,10 +47,25 @@ Clip Mute(Clip clip) {
     return clip;
 }
 
+// For review: each fighter's stance in each of its colour schemes, side by side.
+void AddSchemeSamples(Output& output, const CastMember& member, const Design& design) {
+    if (!output.WantsSamples()) return;
+    const Look& look = *FindLook(member.id);
+    const IndexedSprite sprite =
+        ToIndexed(PaintShapes(Dress(look, design.body.build, *IdleClip(design.body).frames.front().pose)));
+    IndexedImage image(sprite.width, sprite.height);
+    image.pixels = sprite.pixels;
+    for (std::size_t scheme = 0; scheme < look.schemes.size(); ++scheme) {
+        output.AddSample(std::string(member.name) + " scheme " + std::to_string(scheme),
+                         Colorize(image, PaletteOf(look.schemes[scheme])));
+    }
+}
+
 void BuildSelectFigures(Output& output) {
     FighterBank bank;
     for (const CastMember& member : Cast()) {
         const Design& design = *FindDesign(member.id);
+        AddSchemeSamples(output, member, design);
         bank.Cast(design, bank.AddScheme(FindLook(member.id)->schemes.front()));
         bank.AddAct(kChosenBeforeAct + member.id, Mute(IdleClip(design.body)));
         bank.AddAct(kChoosingAct + member.id, Mute(IdleClip(design.body)));

@@ -34,7 +34,7 @@ Look MothlinLook() {
     look.schemes = {{{0x9A78D8, 0x4A3878, 0xE8D8F8, 0xFFF8EC, 0xFFE49A},
                      {0x78D0A0, 0x286858, 0xE0FFE8, 0xFFFFFF, 0xFF9AC8},
                      {0xE86828, 0x30242C, 0xFFC868, 0x5A4850, 0xFFFFD0},
-                     {0x2860D0, 0x181C40, 0x68C8FF, 0xD8E0F0, 0xA0FFF0, 0xC8D0DC}}};
+                     {0x1E8CB4, 0x0E2A3C, 0x9CE8F0, 0xD8E8F0, 0xFFE070, 0xC8D0DC}}};
     look.head = Head();
     look.wing = Wing();
     look.chest = parts::Bodice(kLacquer, kTrim) + Gem({10, 32}, 5.5F) +

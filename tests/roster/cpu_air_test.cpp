@@ -1,0 +1,77 @@
+// The CPU takes to the air with the specials that a fighter can only do there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "content/fighters/cast.h"
+#include "content/fighters/roster.h"
+#include "fighter/fighter.h"
+#include "tools/rig/rig.h"
+
+namespace {
+
+using namespace content;
+
+struct AirFighter {
+    int chara;
+    std::vector<std::string> moves;
+};
+
+// Skitter's air specials follow his wall moves, so they are not for starting at will.
+const AirFighter kAirFighters[] = {
+    {kKestrex, {"Hawk Stoop"}},
+    {kAurelis, {"Falling Star"}},
+    {kOrrelle, {"Falling Star"}},
+    {kMothlin, {"Pin Dive", "Dust Fall"}},
+};
+
+// Opponents of different styles and sizes.
+constexpr int kOpponents[] = {kTollan, kGrumbold};
+
+// The actions of all the moves' versions, with the moves' names.
+using ActionNames = std::vector<std::pair<Action, std::string>>;
+
+ActionNames ActionsOf(const AirFighter& fighter) {
+    const Design& design = *FindDesign(fighter.chara);
+    ActionNames actions;
+    for (const std::string& name : fighter.moves) {
+        const auto move = std::ranges::find(design.moves, name, [](const Move& m) { return m.info.name; });
+        EXPECT_NE(move, design.moves.end()) << name;
+        if (move == design.moves.end()) continue;
+        for (int version = 0; version < std::ssize(move->versions); ++version)
+            actions.emplace_back(Action::Special(move->firstCommand + version), name);
+    }
+    return actions;
+}
+
+// How often the first side starts each move in a whole match.
+void CountStarts(rig::Rig& rig, const ActionNames& actions, std::map<std::string, int>& starts) {
+    Action previous;
+    const bool finished = rig.Until([&] {
+        const Action action = GetFighter(0).CurrentAction();
+        const auto found = std::ranges::find(actions, action, &ActionNames::value_type::first);
+        if (found != actions.end() && action != previous) ++starts[found->second];
+        previous = action;
+        return rig.Get("phase") == "done";
+    });
+    EXPECT_TRUE(finished);
+}
+
+TEST(CpuAir, EveryAirSpecialThatCanBeStartedAtWillIsUsed) {
+    rig::Rig rig;
+    rig.Boot();
+    for (const AirFighter& fighter : kAirFighters) {
+        SCOPED_TRACE(FindCastMember(fighter.chara)->name);
+        const ActionNames actions = ActionsOf(fighter);
+        std::map<std::string, int> starts;
+        for (const int opponent : kOpponents) {
+            rig.Duel(fighter.chara, opponent, 0);
+            CountStarts(rig, actions, starts);
+        }
+        for (const std::string& move : fighter.moves)
+            EXPECT_GE(starts[move], 2) << move;
+    }
+}
+
+}  // namespace
