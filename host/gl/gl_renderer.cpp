@@ -18,8 +18,9 @@ constexpr int kMaxQuads = 16384;  // As many as 16-bit indexes reach.
 constexpr int kIndexesPerQuad = 6;
 constexpr int kCornersPerQuad = 4;
 
-// The main copy of a texture stays, so the device's copy can go once a screen has been left.
-constexpr uint64_t kIdleFramesBeforeEviction = 900;
+// The main copy of a texture stays, so the device's copy of one that has not been drawn for five seconds can go: a
+// fighter's two banks hold some 350 pages each, of which a round draws only a few at a time.
+constexpr uint64_t kIdleFramesBeforeEviction = 300;
 
 enum Attribute { kPosition, kColor, kTexCoord };
 
