@@ -30,6 +30,11 @@ std::vector<const CTcb*> Badges() {
 int BadgeShown() {
     const std::vector<const CTcb*> badges = Badges();
     EXPECT_LE(badges.size(), 1U) << "only the mask he wears is shown";
+    for (const CTcb* shown : badges) {
+        const OutcomeRow& end = GetBulletDataOf(*shown)->acts.end;
+        EXPECT_TRUE(end.hit == kNoBulletAct && end.blocked == kNoBulletAct && end.cancelled == kNoBulletAct)
+            << "a CPU opponent would take it for a shot on its way";
+    }
     return badges.empty() ? kNoBadge : GetBulletDataOf(*badges.front())->acts.flying;
 }
 

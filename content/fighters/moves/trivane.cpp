@@ -53,16 +53,19 @@ BulletData BadgeRecord() {
     return record;
 }
 
+// No ending acts, so that nobody takes them for a threat.
 Badges AddBadges(Design& design) {
     BulletData clearing = BadgeRecord();
     clearing.acts.flying = design.AddClip(Clip{Frame(1)});
     Badges badges{design.AddBullet(clearing)};
     for (const Mask mask : {kSage, kDemon}) {
         const auto index = static_cast<std::size_t>(mask);
-        badges[index] = AddShot(design, {.look = {Glyph::Prop, kBadgeScale, {}, 0, 1, kMaskArt[index]},
-                                         .hit = {},
-                                         .velocity = {},
-                                         .record = BadgeRecord()});
+        BulletData badge = BadgeRecord();
+        badge.acts.flying = design.AddClip(
+            FlightClip({.look = {Glyph::Prop, kBadgeScale, {}, 0, 1, kMaskArt[index]}, .hit = {}, .velocity = {}}));
+        badge.flagsA.Clear(BulletFlagA::EndsWithAct);
+        badge.flagsA.Set(BulletFlagA::EndsOffScreenWithAct);
+        badges[index] = design.AddBullet(badge);
     }
     return badges;
 }
