@@ -41,6 +41,7 @@ constexpr Vec kBadgePlace{0, 335};
 constexpr Vec kBadgeScale{0.75F, 0.75F};
 constexpr Vec kFacePlace{34, 238};
 constexpr Vec kFlashScale{1.5F, 1.5F};
+constexpr Sprite kFlashGlow{Glyph::Halo, {2.2F, 2.2F}, kFacePlace, 0, 0.8F};
 
 using Badges = std::array<int, kMaskCount>;
 
@@ -124,7 +125,7 @@ Technique PutOnMask(Mask mask, int badge) {
     const auto build = [=](Design& design, Grade grade) -> Script {
         Script script = Gesturing(gesture).build(design, grade);
         Clip& change = design.clips.at(script.back().act);
-        change.frames.front().Showing({Glyph::Halo, {2.2F, 2.2F}, kFacePlace, 0, 0.8F});
+        change.frames.front().Showing(kFlashGlow);
         for (Frame& frame : change.frames) {
             if (frame.pose) frame.pose->guise = static_cast<float>(kMaskArt[index]);
         }
