@@ -1,5 +1,7 @@
 #include "content/fighters/inputs.h"
 
+#include <algorithm>
+
 namespace content {
 namespace {
 
@@ -26,10 +28,19 @@ std::optional<Tap> SimpleTapOf(const Design& design, const Move& move) {
     constexpr CommandStick kSticks[] = {CommandStick::Any, CommandStick::DownHeld, CommandStick::ForwardHeld,
                                         CommandStick::BackHeld};
     if (move.info.tap) return std::nullopt;
-    const auto turn = std::count_if(design.moves.data(), &move, [&](const Move& earlier) {
-        return earlier.isSuper == move.isSuper && earlier.info.inAir == move.info.inAir && !earlier.info.tap &&
-               (earlier.info.condition == move.info.condition || earlier.info.condition == CommandCondition::None);
-    });
+    const auto earlierOf = [&](CommandCondition condition) {
+        return std::count_if(design.moves.data(), &move, [&](const Move& earlier) {
+            return earlier.isSuper == move.isSuper && earlier.info.inAir == move.info.inAir && !earlier.info.tap &&
+                   (earlier.info.condition == condition || earlier.info.condition == CommandCondition::None);
+        });
+    };
+    auto turn = earlierOf(move.info.condition);
+    // Moves for different stances are never there together, but each of them is beside those that need no condition.
+    if (move.info.condition == CommandCondition::None) {
+        for (const CommandCondition stance :
+             {CommandCondition::Stance0, CommandCondition::Stance1, CommandCondition::Stance2})
+            turn = std::max(turn, earlierOf(stance));
+    }
     if (turn >= std::ssize(kSticks)) return std::nullopt;
     return Tap{kSticks[turn], move.isSuper ? CommandButton::AB : CommandButton::B};
 }

@@ -16,6 +16,7 @@ namespace {
 constexpr int kStageMiddle = 1016;
 constexpr int kChargeFrames = 40;
 constexpr int kPatience = 900;
+constexpr int kStanceCount = 3;
 
 std::string SwitchesOf(char digit) {
     const int n = digit - '1';
@@ -140,6 +141,9 @@ bool Dojo::Perform(const Move& move, const MoveVersion& version) {
         Enter({"8", ""});
         Wait(10);
     }
+    // A move for one of a stance fighter's stances is tried in it.
+    const int stance = static_cast<int>(move.info.condition) - static_cast<int>(CommandCondition::Stance0);
+    if (stance >= 0 && stance < kStanceCount) player.hookStance = stance;
     // A move of the simple style is tried with its command in that style.
     const bool simpleOnly = move.info.condition == CommandCondition::SimpleCommands;
     player.chainRoute.simpleMode = simpleOnly;

@@ -1,11 +1,10 @@
-// Skitter's wall and husk, reached by playing his moves.
+// Skitter's wall and husk, reached by playing his moves; his perch after a blow into the wall is in the wall
+// recovery test.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 #include "content/fighters/cast.h"
-#include "fighter/sequence/sequence.h"
 #include "tests/roster/dojo.h"
 
 namespace {
@@ -62,31 +61,6 @@ TEST(Skitter, WallSpringPouncesByTheStick) {
             EXPECT_GT(heightAtHit, 0);
         }
     }
-}
-
-// Knocked against the wall, he catches hold of it if he recovers, and hangs on from his rebound perch. The common
-// blow into the wall forbids a recovery, so the flight is given leave for one.
-TEST(Skitter, KnockedIntoTheWallHeRecoversOntoIt) {
-    constexpr int kReboundPerch = 41;
-    Dojo dojo(kTollan, kSkitter);
-    const Move& slam = *std::ranges::find(dojo.design.moves, "Noon Strike", [](const Move& m) { return m.info.name; });
-    const std::vector<SeqStep>& steps = FindDesign(kSkitter)->steps;
-    const int perch = std::ranges::find(steps, kReboundPerch, [](const SeqStep& step) { return step.program; })->act;
-    bool perched = false;
-    bool hung = false;
-    dojo.afterEachFrame = [&] {
-        const CFighter& skitter = dojo.partner;
-        if (skitter.CurrentAction().IsReaction()) dojo.rig.Hold("2p.d");
-        if (auto& blow = dojo.partner.body->blow.record) blow->flags &= ~BlowFlag::kNoWallRecovery;
-        perched |= skitter.IsDoing(BasicAction::WallStick) && skitter.body->act == perch;
-        hung |= perched && skitter.body->act == kHang && skitter.body->y > 0;
-    };
-    dojo.Reset(150);
-    ASSERT_TRUE(dojo.Perform(slam, slam.versions.front()));
-    ASSERT_TRUE(dojo.Settle());
-    EXPECT_GT(dojo.DamageDealt(), 0);
-    EXPECT_TRUE(perched);
-    EXPECT_TRUE(hung);
 }
 
 TEST(Skitter, HuskTakesABlowWithoutFlinchingButStillFeelsIt) {

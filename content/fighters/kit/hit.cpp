@@ -38,6 +38,7 @@ enum Blow : std::uint8_t {
     kFloorBlow,
     kFinishBlow,
     kSkywardBlow,
+    kRecoverableWallBlow,
 };
 
 // Rows of the damage-rate table: how much a hit weakens the rest of its combo.
@@ -64,7 +65,7 @@ constexpr ImpactRow kImpacts[kImpactCount] = {
     {BoxKind::Launch, kHeavyLevel, kLaunchBlow, kLaunchBlow, 2, kSteepRate},
     {BoxKind::Launch, kFlurryLevel, kLiftBlow, kLiftBlow, 1, kGentleRate},
     {BoxKind::Launch, kMediumLevel, kPopBlow, kPopBlow, 2, kFairRate},
-    {BoxKind::Launch, kCrushLevel, kBlastBlow, kWallBlow, 3, kSteepRate},
+    {BoxKind::Launch, kCrushLevel, kBlastBlow, kRecoverableWallBlow, 3, kSteepRate},
     {BoxKind::Launch, kCrushLevel, kWallBlow, kWallBlow, 3, kSteepRate},
     {BoxKind::Launch, kCrushLevel, kFloorBlow, kFloorBlow, 3, kSteepRate},
     {BoxKind::Launch, kFinishLevel, kFinishBlow, kFinishBlow, 3, kSteepRate},
@@ -137,7 +138,11 @@ CommonHitData MakeCommonHitData() {
     data.blows[kLiftBlow] = arc(40, -3, 19);
     data.blows[kPopBlow] = arc(36, -2.5F, 16);
     data.blows[kBlastBlow] = arc(50, -11, 14);
+    // The wall slam of a combo holds the opponent for the next hit; the one a counter hit sends to the wall can be
+    // broken with the recovery input, and a climber then clings there.
     data.blows[kWallBlow] = {BlowType::ToWall, 34, -28, 2.5F, 0.4F, -0.2F, 0, 15, 10, kNoWallRecovery};
+    data.blows[kRecoverableWallBlow] = data.blows[kWallBlow];
+    data.blows[kRecoverableWallBlow].flags = 0;
     data.blows[kFloorBlow] = {BlowType::ToGround, 30, -7, -28, 0.4F, 0.45F, 0, 2, 10, kNoImpactRecovery};
     data.blows[kFinishBlow] = arc(120, -12, 20, kHardFall);
     data.blows[kSkywardBlow] = arc(70, -6, 21);

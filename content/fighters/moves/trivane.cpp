@@ -1,4 +1,7 @@
 // Trivane: an actor with other moves for each of his masks.
+#include <array>
+#include <string>
+
 #include "content/fighters/moves/moves.h"
 
 namespace content {
@@ -26,14 +29,74 @@ constexpr std::array<int, 5> kFirstMaskCosts{12, 13, 14, 15, 24};
 constexpr std::array<int, 5> kMaskCostSteps{4, 4, 4, 4, 3};
 constexpr int kMaskCostRecords = 31;
 
+// ---- The mask he wears, shown on him ----
+
+// The hero's mask is the face he always shows. While he wears the sage's or the demon's, a small copy of it floats
+// above his head; the hero's own "badge" only takes the last one away.
+constexpr std::array<int, kMaskCount> kMaskArt{0, 2, 1};  // the look's prop and guise of each mask
+constexpr std::array<const char*, kMaskCount> kMaskNames{"hero", "sage", "demon"};
+constexpr std::array<const char*, kMaskCount> kMaskTitles{"Hero", "Sage", "Demon"};
+constexpr int kBadgeGroup = 11;
+constexpr Vec kBadgePlace{0, 335};
+constexpr Vec kBadgeScale{0.75F, 0.75F};
+constexpr Vec kFacePlace{34, 238};
+constexpr Vec kFlashScale{1.5F, 1.5F};
+constexpr Sprite kFlashGlow{Glyph::Halo, {2.2F, 2.2F}, kFacePlace, 0, 0.8F};
+
+using Badges = std::array<int, kMaskCount>;
+
+// Each new badge ends those of its group, so that only the mask he wears is shown.
+BulletData BadgeRecord() {
+    BulletData record;
+    record.variant = BulletVariant::CancelsGroup;
+    record.group = kBadgeGroup;
+    record.flagsA.Set(BulletFlagA::FollowsOwner);
+    return record;
+}
+
+// No ending acts, so that nobody takes them for a threat.
+Badges AddBadges(Design& design) {
+    BulletData clearing = BadgeRecord();
+    clearing.acts.flying = design.AddClip(Clip{Frame(1)});
+    Badges badges{design.AddBullet(clearing)};
+    for (const Mask mask : {kSage, kDemon}) {
+        const auto index = static_cast<std::size_t>(mask);
+        BulletData badge = BadgeRecord();
+        badge.acts.flying = design.AddClip(
+            FlightClip({.look = {Glyph::Prop, kBadgeScale, {}, 0, 1, kMaskArt[index]}, .hit = {}, .velocity = {}}));
+        badge.flagsA.Clear(BulletFlagA::EndsWithAct);
+        badge.flagsA.Set(BulletFlagA::EndsOffScreenWithAct);
+        badges[index] = design.AddBullet(badge);
+    }
+    return badges;
+}
+
+// Shows the badge again from the first frame of the move that has room for it: a new round takes every projectile
+// away, but not the mask.
+Script RenewingBadge(Design& design, Script script, int badge) {
+    constexpr int kLeastTicksForAnEvent = 2;
+    for (Frame& frame : design.clips.at(script.front().act).frames) {
+        if (frame.key.frameEvent != kNoFrameEvent || frame.ticks < kLeastTicksForAnEvent) continue;
+        frame.Firing(badge, kBadgePlace);
+        break;
+    }
+    return script;
+}
+
 struct MaskedMove {
     MoveInfo info;
     std::array<Technique, kMaskCount> byMask;
 };
 
-void AddMaskedMove(Design& design, int row, MaskedMove move) {
+void AddMaskedMove(Design& design, const Badges& badges, int row, MaskedMove move) {
     const auto index = static_cast<std::size_t>(row);
     move.info.program = kFirstMaskPrograms[index];
+    for (std::size_t mask = kHero; mask < kMaskCount; ++mask) {
+        Technique& technique = move.byMask[mask];
+        technique.build = [=, build = technique.build](Design& own, Grade grade) {
+            return RenewingBadge(own, build(own, grade), badges[mask]);
+        };
+    }
     design.Special(move.info, move.byMask[kHero]);
     for (int mask = kHero; mask < kMaskCount; ++mask) {
         if (mask != kHero) {
@@ -49,12 +112,44 @@ void AddMaskedMove(Design& design, int row, MaskedMove move) {
     }
 }
 
-Technique ChangeMask() {
-    return Gesturing({.stroke = {swing::kRaise, feet::kPlanted},
-                      .action = SeqAction::NextStance,
-                      .startup = 8,
-                      .recovery = 10,
-                      .aura = Sprite{Glyph::Halo, {1.2F, 1.2F}, {30, 230}, 0, 0.9F}});
+// Lifts the next mask to his face: it flashes there at full size, he wears it through the change, and its badge takes
+// the place of the last one.
+Technique PutOnMask(Mask mask, int badge) {
+    const auto index = static_cast<std::size_t>(mask);
+    const Gesture gesture{.stroke = {swing::kRaise, feet::kPlanted},
+                          .action = SeqAction::SetStance,
+                          .parameter = mask + 1,
+                          .startup = 8,
+                          .recovery = 10,
+                          .aura = Sprite{Glyph::Prop, kFlashScale, kFacePlace, 0, 1, kMaskArt[index]}};
+    const auto build = [=](Design& design, Grade grade) -> Script {
+        Script script = Gesturing(gesture).build(design, grade);
+        Clip& change = design.clips.at(script.back().act);
+        change.frames.front().Showing(kFlashGlow);
+        for (Frame& frame : change.frames) {
+            if (frame.pose) frame.pose->guise = static_cast<float>(kMaskArt[index]);
+        }
+        change.frames.at(1).Firing(badge, kBadgePlace);
+        return script;
+    };
+    return {CpuMoveRole::Utility, build};
+}
+
+// One command changes the mask; which one he puts on depends on the one he wears.
+void AddMaskChanges(Design& design, const Badges& badges) {
+    constexpr std::array<CommandCondition, kMaskCount> kWearing{CommandCondition::Stance0, CommandCondition::Stance1,
+                                                                CommandCondition::Stance2};
+    for (std::size_t worn = kHero; worn < kMaskCount; ++worn) {
+        const auto next = static_cast<Mask>((worn + 1) % kMaskCount);
+        const auto nextIndex = static_cast<std::size_t>(next);
+        design.Special(
+            {.name = std::string("Mask of the ") + kMaskTitles[nextIndex],
+             .motion = DownDown,
+             .note = std::string("From the ") + kMaskNames[worn] + "'s mask, turns to the " + kMaskNames[nextIndex] +
+                     "'s" + (next == kHero ? "." : ", which then floats above his head until the next change."),
+             .condition = kWearing[worn]},
+            PutOnMask(next, badges[nextIndex]));
+    }
 }
 
 }  // namespace
@@ -66,11 +161,10 @@ Design TrivaneDesign() {
         "he knows becomes another move with each.";
     design.hookCosts.resize(kMaskCostRecords);
 
-    design.Special(
-        {"Change of Mask", DownDown, "Turns to his next mask: hero, then sage, then demon, then hero again."},
-        ChangeMask());
+    const Badges badges = AddBadges(design);
+    AddMaskChanges(design, badges);
     AddMaskedMove(
-        design, 0,
+        design, badges, 0,
         {{"Grand Entrance", QuarterForward,
           "Hero: a running thrust that knocks down. Sage: a slow, heavy orb of sorrow. Demon: a low trip that must be "
           "guarded low."},
@@ -86,7 +180,7 @@ Design TrivaneDesign() {
                    .hit = {14, Impact::Trip, Guard::Low, Essence::Blade},
                    .distance = 170,
                    .startup = 9})}});
-    AddMaskedMove(design, 1,
+    AddMaskedMove(design, badges, 1,
                   {{"Rising Action", ZigzagForward,
                     "Hero: an invincible rising thrust. Sage: a weeping arc that rises slowly and hits three times. "
                     "Demon: a leap that comes down in an overhead."},
@@ -99,7 +193,7 @@ Design TrivaneDesign() {
                             .drift = 2,
                             .aura = Sprite{Glyph::Halo, {1.6F, 1.6F}, {60, 160}, 0, 0.7F}}),
                     Dropping({.stroke = {swing::kChop, feet::kAir}, .hit = {18, Impact::FloorSlam, Guard::High}})}});
-    AddMaskedMove(design, 2,
+    AddMaskedMove(design, badges, 2,
                   {{"Soliloquy", QuarterBack,
                     "Hero: a flourish of four cuts. Sage: a pillar of light rises in front of him and throws an "
                     "attacker up. Demon: vanishes and steps out behind the opponent."},
@@ -120,7 +214,7 @@ Design TrivaneDesign() {
                             .recovery = 22,
                             .places = {{150, 0}}}),
                     Vanishing(150)}});
-    AddMaskedMove(design, 3,
+    AddMaskedMove(design, badges, 3,
                   {{"Aside", HalfForward,
                     "Hero: a sweeping low cut. Sage: a lament that flies high over a crouch. Demon: a feint that "
                     "stops short and strikes on the second beat."},
@@ -140,7 +234,7 @@ Design TrivaneDesign() {
                                .startup = 9,
                                .pace = 14,
                                .advance = 5})}});
-    AddMaskedMove(design, 4,
+    AddMaskedMove(design, badges, 4,
                   {{.name = "Encore",
                     .motion = ZigzagBack,
                     .note = "In the simple style only: the hero's rush, the sage's orb, or the demon's trip.",
