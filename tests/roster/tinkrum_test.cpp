@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "act/act_bank.h"
 #include "act/act_ids.h"
 #include "act/tcb_pool.h"
 #include "content/fighters/cast.h"
@@ -211,6 +212,29 @@ std::vector<const CTcb*> Carts() {
 
 std::vector<const CTcb*> Tonics() {
     return OwnShots([](const BulletData& data) { return data.variant == BulletVariant::PickUpLife; });
+}
+
+// Whether the object's current key shows a box of the type.
+bool ShowsBox(const CTcb& object, int type) {
+    return std::ranges::any_of(object.key->jdgs, [&](int index) {
+        const ActJdg& box = CActMgr::GetJdg(object.bank, index);
+        return box.active && static_cast<int>(box.boxType) == type;
+    });
+}
+
+// He bustles in behind the pack, whose hurt box special moves pass.
+TEST(Tinkrum, HardSellRunsInBehindAPackThatSpecialMovesPass) {
+    constexpr int kProofBox = 96;
+    Dojo dojo(kTinkrum);
+    const Move& barge = MoveNamed(dojo.design, "Hard Sell");
+    for (const MoveVersion& version : barge.versions) {
+        dojo.Reset(500);
+        bool proof = false;
+        dojo.afterEachFrame = [&] { proof = proof || ShowsBox(*dojo.player.body, kProofBox); };
+        ASSERT_TRUE(dojo.Perform(barge, version));
+        ASSERT_TRUE(dojo.Settle());
+        EXPECT_TRUE(proof);
+    }
 }
 
 TEST(Tinkrum, HisBoxRowsAreOfTheirKinds) {

@@ -95,7 +95,7 @@ Shot ShotOf(Kind kind) {
 
 // Which part of the pack each version reaches into: A and B the small things, C by power level the heavy ones, the
 // super a bit of everything.
-enum BagKey { kQuickBag = 1, kDeepBag, kFirstHeavyBag, kSaleBag = 6 };
+enum BagKey { kNoBag = -1, kQuickBag = 1, kDeepBag, kFirstHeavyBag, kSaleBag = 6 };
 constexpr int kOneAtATime = 1;
 constexpr int kSaleThrows = 5;
 
@@ -132,7 +132,7 @@ constexpr auto kWares = std::to_array<Ware>({
     {"coil", Spring, kDeepBag, 25, 12, 1.3F, -3, 0.7F},
     {"bubbles", Suds, kDeepBag, 25, 12, 1.5F, 0, 0.7F},
     {"skewer", Cutlery, kDeepBag, 35, 12, 1.1F, 1.5F},
-    {"copper kettle", Kettle, kFirstHeavyBag, 30, 18},
+    {"copper kettle", Kettle, kFirstHeavyBag, 30, 18, 0.9F, 0, 1.15F},
     {"bedspring", Spring, kFirstHeavyBag, 25, 15, 1.1F, 1, 1.1F},
     {"bucket of suds", Suds, kFirstHeavyBag, 25, 16, 1, 0, 1.1F},
     {"carving set", Cutlery, kFirstHeavyBag, 25, 13, 1.2F, 0, 1.2F},
@@ -171,8 +171,16 @@ constexpr auto kWares = std::to_array<Ware>({
     {"horseshoe", Cutlery, kSaleBag, 30, 13, 1, 2},
 });
 constexpr int kFirstWare = 2211;
+
+constexpr int WareNamed(std::string_view name) {
+    for (std::size_t ware = 0; ware < kWares.size(); ++ware) {
+        if (kWares.at(ware).name == name) return static_cast<int>(ware);
+    }
+    return -1;
+}
+
 // A dud may turn up in the deep bag too.
-constexpr int kDud = 7;
+constexpr int kDud = WareNamed("dud");
 constexpr int kDudInDeepBagWeight = 15;
 
 constexpr WeightedProjectile RowOf(int ware) {
@@ -186,22 +194,22 @@ constexpr auto kPack = [] {
     for (std::size_t ware = 0; ware < kWares.size(); ++ware)
         rows.at(ware) = RowOf(static_cast<int>(ware));
     rows.at(kWares.size()) = {kDeepBag, kFirstWare + kDud, kOneAtATime, kDudInDeepBagWeight};
-    rows.back() = {-1, 0, 0, 0};
+    rows.back() = {kNoBag, 0, 0, 0};
     return rows;
 }();
 
 // His boxes: his wares set off his cart, his barge knocks it along, and the cart, once rolling, lifts the buyer off
 // his feet and spills a tonic that whoever gets to it first may drink.
 constexpr BoxType kRamBox = BoxType::FirstCharaExtra + 6;
-constexpr BoxType kCasingBox = BoxType::FirstCharaExtra + 16;  // of the rolling cart, which a blow stops
-constexpr BoxType kLatchBox = BoxType::FirstCharaExtra + 17;   // of the standing cart: a ware sets it off
+constexpr BoxType kProofBox = BoxType::FirstCharaExtra + 16;  // that special moves pass: of his barge, and his cart
+constexpr BoxType kLatchBox = BoxType::FirstCharaExtra + 17;  // of the standing cart: a ware sets it off
 constexpr BoxType kWareBox = BoxType::FirstCharaExtra + 18;
 constexpr BoxType kAxleBox = BoxType::FirstCharaExtra + 19;  // of the standing cart: a barge knocks it along
 constexpr BoxType kBargeBox = BoxType::FirstCharaExtra + 20;
 constexpr BoxType kTonicBox = BoxType::FirstCharaExtra + 21;
 
 void AddGadgetRows(Design& design) {
-    for (const BoxType hurt : {kCasingBox, kLatchBox, kAxleBox})
+    for (const BoxType hurt : {kProofBox, kLatchBox, kAxleBox})
         design.ExtraBox(hurt) = {.kind = BoxKind::Hurt};
     for (const BoxType key : {kWareBox, kBargeBox})
         design.ExtraBox(key) = {.kind = BoxKind::Light};
@@ -231,8 +239,7 @@ void AddWares(Design& design) {
     }
 }
 
-// ---- The cart: a clockwork toy that he sets down, and that sets off rolling when one of his wares or his barge hits
-// it ----
+// ---- The cart: a clockwork toy that he sets down, and that his wares or his barge set rolling ----
 
 constexpr int kCartProp = 6;
 constexpr int kTonicProp = 7;
@@ -256,16 +263,16 @@ int AddTonic(Design& design) {
     return AddShot(design, tonic);
 }
 
-// The cart once it rolls: it lifts the buyer off his feet, and a blow stops it.
+// The cart once it rolls: it lifts the buyer off his feet, and an ordinary blow may stop it.
 int AddRunawayCart(Design& design, int tonic) {
-    const Hit ram{design.Scaled(16), Impact::Launch, Guard::Low, Essence::Blunt, kCartBody, kRamBox};
+    const Hit ram{16, Impact::Launch, Guard::Low, Essence::Blunt, kCartBody, kRamBox};
     design.ExtraBox(kRamBox) = AttributesOf(ram.As(Impact::Pop));
     Shot cart{.look = {Glyph::Prop, {1.5F, 1.5F}, {0, 40}, 0, 1, kCartProp},
               .hit = ram,
               .size = {128, 96},
               .velocity = {10, 0},
               .lifetime = kRollFrames,
-              .boxes = {{kCasingBox, kCasing}}};
+              .boxes = {{kProofBox, kCasing}}};
     cart.record.group = kCartGroup;
     cart.record.nextIds.hit = cart.record.nextIds.blocked = tonic;
     return AddShot(design, cart);
@@ -296,10 +303,11 @@ Technique SettingDown(int cart) {
     return {CpuMoveRole::Utility, build};
 }
 
-// His barge knocks his cart along as it knocks the buyer over.
+// His barge knocks his cart along as it knocks the buyer over, and the buyer's special moves glance off the pack
+// that he bustles in behind.
 Technique Barging() {
-    const Technique rush =
-        Rushing({.stroke = {swing::kBarge, feet::kLunge}, .hit = {17, Impact::Blast}, .distance = 170});
+    const Technique rush = Rushing(
+        {.stroke = {swing::kBarge, feet::kLunge}, .hit = {17, Impact::Blast}, .distance = 170, .throughShots = true});
     constexpr Area kBumper{0, 0, 190, 200};
     return {rush.role, [=](Design& design, Grade grade) {
                 Script script = rush.build(design, grade);
@@ -307,6 +315,7 @@ Technique Barging() {
                     if (step.act < 0 || !design.clips.contains(step.act)) continue;
                     for (Frame& frame : design.clips.at(step.act).frames) {
                         if (frame.hit) frame.Boxed(kBargeBox, kBumper);
+                        if (frame.exposure == Exposure::ProofAgainstSpecials) frame.proofBox = kProofBox;
                     }
                 }
                 return script;
@@ -467,7 +476,8 @@ Design TinkrumDesign() {
                     "wherever the buyer is."},
                    Reaching());
     design.Special(
-        {"Hard Sell", QuarterBack, "Bustles in behind the pack and knocks the buyer over, and his cart along."},
+        {"Hard Sell", QuarterBack,
+         "Bustles in behind the pack, through the buyer's special moves, and knocks him over, and his cart along."},
         Barging());
     design.Special({"Second Hand", DownDown, "A low scoop that lifts even a fallen buyer back into the air."},
                    {CpuMoveRole::Strike, Scoop});
