@@ -65,7 +65,7 @@ void AddHurtBoxes(std::vector<FrameBox>& boxes, const Frame& frame, const Skelet
         return;
     }
     const bool proof = frame.exposure == Exposure::ProofAgainstSpecials;
-    const BoxType upper = proof ? BoxType::HurtSpecialImmune : BoxType::Hurt;
+    const BoxType upper = proof ? frame.proofBox.value_or(BoxType::HurtSpecialImmune) : BoxType::Hurt;
     boxes.push_back({upper, UpperArea(*frame.pose, bones, build)});
     boxes.push_back({proof ? BoxType::HurtLowSpecialImmune : BoxType::HurtLow, LowerArea(bones, build)});
     if (frame.smear.trail != Trail::None) {

@@ -75,7 +75,8 @@ struct Frame {
     std::optional<Hit> hit;
     std::vector<FrameBox> boxes;  // beside those that come from the pose and the hit
     Exposure exposure = Exposure::Open;
-    bool solid = true;  // pushes the other body
+    std::optional<BoxType> proofBox;  // a character's own upper hurt box while proof against specials
+    bool solid = true;                // pushes the other body
     bool throwable = true;
     float opacity = 1;
     ActKey key;  // flags, motion, sound, event, spawn and direct damage

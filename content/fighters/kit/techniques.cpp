@@ -240,10 +240,10 @@ Technique Grappling(const Grapple& grapple) {
         }
         Clip grab{Strike(body, reach, grapple.antiAir ? 8 : 3).Stopping().With(KeyFlag::Throw)};
         grab.Append(Recover(body, reach, 34));
-        if (grapple.heavyAct && grade.strength == 2) {
-            script.push_back({.act = static_cast<std::int16_t>(design.AddClip(grab, *grapple.heavyAct))});
-        } else if (const int act = grapple.act.value_or(0) + (grapple.actByStrength ? grade.strength : 0);
-                   grapple.act && !HasThrowCheck(design, act)) {
+        const bool heavy = grapple.heavyAct && grade.strength == 2;
+        const int act =
+            heavy ? *grapple.heavyAct : grapple.act.value_or(0) + (grapple.actByStrength ? grade.strength : 0);
+        if ((heavy || grapple.act) && !HasThrowCheck(design, act)) {
             script.push_back({.act = static_cast<std::int16_t>(design.AddClip(grab, act))});
         } else {
             // A throw is told apart by its act alone, so a version that would share one gets its own, and its own hold.

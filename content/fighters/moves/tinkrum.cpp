@@ -1,5 +1,6 @@
 // Tinkrum: a pedlar who throws his wares about.
 #include <array>
+#include <string_view>
 
 #include "act/act_ids.h"
 #include "content/fighters/kit/common_clips.h"
@@ -35,15 +36,12 @@ constexpr Body kBody{
 
 // ---- The pack: wares that a rummage draws by weight, so that no throw is quite like the last ----
 
-enum class Ware { Cup, Cutlery, Kettle, Spring, Cracker, Suds, Boomerang, Dud, Count };
-constexpr int kFirstWare = 2211;
-constexpr int WareId(Ware ware) {
-    return kFirstWare + static_cast<int>(ware);
-}
+// Every ware is one of a few kinds of thing, thrown harder or softer, higher or lower, bigger or smaller.
+enum class Kind { Cup, Cutlery, Kettle, Spring, Cracker, Suds, Boomerang, Dud };
 
-Shot WareShot(Ware ware) {
-    using enum Ware;
-    switch (ware) {
+Shot ShotOf(Kind kind) {
+    using enum Kind;
+    switch (kind) {
         case Cup:
             return {.look = {Glyph::Orb, {0.55F, 0.55F}},
                     .hit = {12, Impact::Shot, Guard::Any, Essence::Blunt},
@@ -86,8 +84,7 @@ Shot WareShot(Ware ware) {
                     .acceleration = {-0.32F, 0},
                     .lifetime = 72,
                     .spin = 30};
-        case Dud:
-        case Count: break;
+        case Dud: break;
     }
     return {.look = {Glyph::Seal, {0.5F, 0.5F}},
             .hit = {5, Impact::Light, Guard::Any, Essence::Blunt},
@@ -97,51 +94,232 @@ Shot WareShot(Ware ware) {
 }
 
 // Which part of the pack each version reaches into: A and B the small things, C by power level the heavy ones, the
-// super everything but the duds.
-enum BagKey { kQuickBag = 1, kDeepBag, kFirstHeavyBag, kSaleBag = 6 };
+// super a bit of everything.
+enum BagKey { kNoBag = -1, kQuickBag = 1, kDeepBag, kFirstHeavyBag, kSaleBag = 6 };
 constexpr int kOneAtATime = 1;
 constexpr int kSaleThrows = 5;
 
-using enum Ware;
-constexpr auto kPack = std::to_array<WeightedProjectile>({
-    {kQuickBag, WareId(Cup), kOneAtATime, 60},
-    {kQuickBag, WareId(Cutlery), kOneAtATime, 70},
-    {kQuickBag, WareId(Cracker), kOneAtATime, 60},
-    {kQuickBag, WareId(Boomerang), kOneAtATime, 40},
-    {kQuickBag, WareId(Dud), kOneAtATime, 30},
-    {kDeepBag, WareId(Cup), kOneAtATime, 40},
-    {kDeepBag, WareId(Kettle), kOneAtATime, 60},
-    {kDeepBag, WareId(Spring), kOneAtATime, 60},
-    {kDeepBag, WareId(Suds), kOneAtATime, 40},
-    {kDeepBag, WareId(Boomerang), kOneAtATime, 40},
-    {kDeepBag, WareId(Dud), kOneAtATime, 20},
-    {kFirstHeavyBag, WareId(Kettle), kOneAtATime, 80},
-    {kFirstHeavyBag, WareId(Spring), kOneAtATime, 60},
-    {kFirstHeavyBag, WareId(Suds), kOneAtATime, 60},
-    {kFirstHeavyBag, WareId(Cutlery), kOneAtATime, 60},
-    {kFirstHeavyBag + 1, WareId(Kettle), kOneAtATime, 90},
-    {kFirstHeavyBag + 1, WareId(Suds), kOneAtATime, 90},
-    {kFirstHeavyBag + 1, WareId(Spring), kOneAtATime, 80},
-    {kFirstHeavyBag + 2, WareId(Kettle), kOneAtATime, 100},
-    {kFirstHeavyBag + 2, WareId(Suds), kOneAtATime, 100},
-    {kFirstHeavyBag + 2, WareId(Boomerang), kOneAtATime, 60},
-    {kSaleBag, WareId(Cup), kSaleThrows, 40},
-    {kSaleBag, WareId(Cutlery), kSaleThrows, 40},
-    {kSaleBag, WareId(Kettle), kSaleThrows, 40},
-    {kSaleBag, WareId(Spring), kSaleThrows, 40},
-    {kSaleBag, WareId(Cracker), kSaleThrows, 40},
-    {kSaleBag, WareId(Suds), kSaleThrows, 30},
-    {kSaleBag, WareId(Boomerang), kSaleThrows, 30},
+struct Ware {
+    std::string_view name;
+    Kind kind;
+    int bag;
+    int weight;
+    int damage;
+    float speed = 1;  // times its kind's
+    float rise = 0;   // added to its kind's upward speed
+    float size = 1;
+};
+
+// In the order of their numbers, from the first of his block.
+using enum Kind;
+constexpr auto kWares = std::to_array<Ware>({
+    {"cup", Cup, kQuickBag, 30, 12},
+    {"cutlery", Cutlery, kQuickBag, 30, 10},
+    {"kettle", Kettle, kDeepBag, 30, 18},
+    {"spring", Spring, kDeepBag, 30, 14},
+    {"cracker", Cracker, kQuickBag, 25, 12},
+    {"suds", Suds, kDeepBag, 25, 15},
+    {"boomerang", Boomerang, kQuickBag, 20, 14},
+    {"dud", Dud, kQuickBag, 25, 5},
+    {"saucer", Cup, kQuickBag, 25, 10, 1.3F, -3, 0.8F},
+    {"fork", Cutlery, kQuickBag, 25, 9, 1.2F, 0, 0.8F},
+    {"spoon", Cutlery, kQuickBag, 25, 8, 0.9F, 2, 0.7F},
+    {"squib", Cracker, kQuickBag, 25, 9, 1.3F, 0, 0.7F},
+    {"thimble", Dud, kQuickBag, 30, 6, 1.4F, 0, 0.6F},
+    {"teapot", Kettle, kDeepBag, 25, 16, 1.1F, 0, 0.9F},
+    {"mug", Cup, kDeepBag, 25, 13, 0.9F, 2, 0.9F},
+    {"ladle", Boomerang, kDeepBag, 25, 13, 0.9F, 0, 1.1F},
+    {"coil", Spring, kDeepBag, 25, 12, 1.3F, -3, 0.7F},
+    {"bubbles", Suds, kDeepBag, 25, 12, 1.5F, 0, 0.7F},
+    {"skewer", Cutlery, kDeepBag, 35, 12, 1.1F, 1.5F},
+    {"copper kettle", Kettle, kFirstHeavyBag, 30, 18, 0.9F, 0, 1.15F},
+    {"bedspring", Spring, kFirstHeavyBag, 25, 15, 1.1F, 1, 1.1F},
+    {"bucket of suds", Suds, kFirstHeavyBag, 25, 16, 1, 0, 1.1F},
+    {"carving set", Cutlery, kFirstHeavyBag, 25, 13, 1.2F, 0, 1.2F},
+    {"warming pan", Kettle, kFirstHeavyBag, 25, 17, 0.8F, 4, 1.1F},
+    {"tin tray", Boomerang, kFirstHeavyBag, 25, 15, 1.1F, 0, 1.2F},
+    {"rocket cracker", Cracker, kFirstHeavyBag, 25, 14, 1.4F, 1.5F},
+    {"flat iron", Cup, kFirstHeavyBag, 25, 17, 0.8F, -2, 1.1F},
+    {"stew pot", Kettle, kFirstHeavyBag, 25, 19, 0.7F, 0, 1.3F},
+    {"jack spring", Spring, kFirstHeavyBag, 25, 13, 0.8F, 3, 0.9F},
+    {"brass kettle", Kettle, kFirstHeavyBag + 1, 30, 20, 1.1F, 0, 1.1F},
+    {"boiler", Kettle, kFirstHeavyBag + 1, 30, 22, 0.8F, 0, 1.4F},
+    {"mattress spring", Spring, kFirstHeavyBag + 1, 30, 17, 1, 0, 1.3F},
+    {"wash tub", Suds, kFirstHeavyBag + 1, 30, 18, 1, 0, 1.3F},
+    {"cleaver", Cutlery, kFirstHeavyBag + 1, 30, 16, 1.3F, 0, 1.3F},
+    {"barrel hoop", Boomerang, kFirstHeavyBag + 1, 30, 17, 1.2F, 0, 1.3F},
+    {"firework", Cracker, kFirstHeavyBag + 1, 25, 17, 1.5F, 0, 1.2F},
+    {"coal scuttle", Cup, kFirstHeavyBag + 1, 25, 19, 1, 1, 1.3F},
+    {"dinner gong", Spring, kFirstHeavyBag + 1, 30, 16, 1.4F, -3},
+    {"kitchen range", Kettle, kFirstHeavyBag + 2, 30, 23, 1.2F, 0, 1.2F},
+    {"copper boiler", Kettle, kFirstHeavyBag + 2, 30, 25, 0.9F, 0, 1.5F},
+    {"sofa spring", Spring, kFirstHeavyBag + 2, 30, 19, 1.1F, 0, 1.4F},
+    {"bath of suds", Suds, kFirstHeavyBag + 2, 30, 20, 0.8F, 0, 1.5F},
+    {"sabre", Cutlery, kFirstHeavyBag + 2, 30, 18, 1.5F, 0, 1.4F},
+    {"cartwheel", Boomerang, kFirstHeavyBag + 2, 30, 19, 1.3F, 0, 1.5F},
+    {"skyrocket", Cracker, kFirstHeavyBag + 2, 25, 19, 1.6F, 1.5F, 1.4F},
+    {"anvil", Cup, kFirstHeavyBag + 2, 25, 24, 0.7F, -1, 1.4F},
+    {"tea urn", Kettle, kFirstHeavyBag + 2, 30, 21, 1, 2, 1.3F},
+    {"gilt cup", Cup, kSaleBag, 30, 14, 1.1F},
+    {"silver service", Cutlery, kSaleBag, 30, 12, 1.4F},
+    {"whistling kettle", Kettle, kSaleBag, 30, 18, 1.2F},
+    {"job lot of springs", Spring, kSaleBag, 30, 15, 1.1F},
+    {"banger", Cracker, kSaleBag, 30, 14, 1.2F},
+    {"foam", Suds, kSaleBag, 25, 14, 1.4F, 0, 1.1F},
+    {"boomerang set", Boomerang, kSaleBag, 30, 15, 1.2F},
+    {"chamber pot", Cup, kSaleBag, 25, 16, 0.9F, 2, 1.2F},
+    {"horseshoe", Cutlery, kSaleBag, 30, 13, 1, 2},
 });
+constexpr int kFirstWare = 2211;
+
+constexpr int WareNamed(std::string_view name) {
+    for (std::size_t ware = 0; ware < kWares.size(); ++ware) {
+        if (kWares.at(ware).name == name) return static_cast<int>(ware);
+    }
+    return -1;
+}
+
+// A dud may turn up in the deep bag too.
+constexpr int kDud = WareNamed("dud");
+constexpr int kDudInDeepBagWeight = 15;
+
+constexpr WeightedProjectile RowOf(int ware) {
+    const Ware& it = kWares.at(static_cast<std::size_t>(ware));
+    return {it.bag, kFirstWare + ware, it.bag == kSaleBag ? kSaleThrows : kOneAtATime, it.weight};
+}
+
+// Each ware once, the dud again, and the end.
+constexpr auto kPack = [] {
+    std::array<WeightedProjectile, kWares.size() + 2> rows{};
+    for (std::size_t ware = 0; ware < kWares.size(); ++ware)
+        rows.at(ware) = RowOf(static_cast<int>(ware));
+    rows.at(kWares.size()) = {kDeepBag, kFirstWare + kDud, kOneAtATime, kDudInDeepBagWeight};
+    rows.back() = {kNoBag, 0, 0, 0};
+    return rows;
+}();
+
+// His boxes: his wares set off his cart, his barge knocks it along, and the cart, once rolling, lifts the buyer off
+// his feet and spills a tonic that whoever gets to it first may drink.
+constexpr BoxType kRamBox = BoxType::FirstCharaExtra + 6;
+constexpr BoxType kProofBox = BoxType::FirstCharaExtra + 16;  // that special moves pass: of his barge, and his cart
+constexpr BoxType kLatchBox = BoxType::FirstCharaExtra + 17;  // of the standing cart: a ware sets it off
+constexpr BoxType kWareBox = BoxType::FirstCharaExtra + 18;
+constexpr BoxType kAxleBox = BoxType::FirstCharaExtra + 19;  // of the standing cart: a barge knocks it along
+constexpr BoxType kBargeBox = BoxType::FirstCharaExtra + 20;
+constexpr BoxType kTonicBox = BoxType::FirstCharaExtra + 21;
+
+void AddGadgetRows(Design& design) {
+    for (const BoxType hurt : {kProofBox, kLatchBox, kAxleBox})
+        design.ExtraBox(hurt) = {.kind = BoxKind::Hurt};
+    for (const BoxType key : {kWareBox, kBargeBox})
+        design.ExtraBox(key) = {.kind = BoxKind::Light};
+    design.ExtraBox(kTonicBox) = {.kind = BoxKind::Pickup};
+}
+
+Shot ShotOf(const Ware& ware) {
+    Shot shot = ShotOf(ware.kind);
+    shot.hit.damage = ware.damage;
+    shot.velocity = {shot.velocity.x * ware.speed, shot.velocity.y + ware.rise};
+    shot.size = shot.size * ware.size;
+    shot.look.scale = shot.look.scale * ware.size;
+    const Vec box = shot.look.glyph == Glyph::Crescent ? Vec{70, 70} * ware.size : shot.size;
+    const int width = static_cast<int>(box.x);
+    const int height = static_cast<int>(box.y);
+    shot.boxes = {{kWareBox, {-width / 2, -height / 2, width, height}}};
+    return shot;
+}
 
 // All wares count as his limited shots, so that only one rummage is out at a time.
 void AddWares(Design& design) {
-    for (int ware = 0; ware < static_cast<int>(Ware::Count); ++ware) {
-        Shot shot = WareShot(static_cast<Ware>(ware));
+    for (std::size_t ware = 0; ware < kWares.size(); ++ware) {
+        Shot shot = ShotOf(kWares.at(ware));
         shot.hit.damage = design.Scaled(shot.hit.damage);
         shot.limited = true;
-        AddShot(design, shot, WareId(static_cast<Ware>(ware)));
+        AddShot(design, shot, kFirstWare + static_cast<int>(ware));
     }
+}
+
+// ---- The cart: a clockwork toy that he sets down, and that his wares or his barge set rolling ----
+
+constexpr int kCartProp = 6;
+constexpr int kTonicProp = 7;
+constexpr int kCartGroup = 11;  // a cart of his at a time, standing or rolling
+constexpr int kCartFrames = 360;
+constexpr int kRollFrames = 80;
+constexpr int kTonicFrames = 240;
+constexpr int kTonicLife = 800;
+constexpr Area kCartBody{-64, 0, 128, 96};
+constexpr Area kCasing{-72, 0, 150, 110};  // reaches a little ahead of its ram, so that a blow in time stops it
+constexpr Area kLatch{-56, 0, 112, 260};   // with its wind-up key, which a ware thrown from his hand reaches
+
+int AddTonic(Design& design) {
+    Shot tonic{.look = {Glyph::Prop, {1.3F, 1.3F}, {0, 34}, 0, 1, kTonicProp},
+               .hit = {0},
+               .velocity = {},
+               .lifetime = kTonicFrames,
+               .boxes = {{kTonicBox, {-40, 0, 80, 110}}}};
+    tonic.record.variant = BulletVariant::PickUpLife;
+    tonic.record.param1 = kTonicLife;
+    return AddShot(design, tonic);
+}
+
+// The cart once it rolls: it lifts the buyer off his feet, and an ordinary blow may stop it.
+int AddRunawayCart(Design& design, int tonic) {
+    const Hit ram{16, Impact::Launch, Guard::Low, Essence::Blunt, kCartBody, kRamBox};
+    design.ExtraBox(kRamBox) = AttributesOf(ram.As(Impact::Pop));
+    Shot cart{.look = {Glyph::Prop, {1.5F, 1.5F}, {0, 40}, 0, 1, kCartProp},
+              .hit = ram,
+              .size = {128, 96},
+              .velocity = {10, 0},
+              .lifetime = kRollFrames,
+              .boxes = {{kProofBox, kCasing}}};
+    cart.record.group = kCartGroup;
+    cart.record.nextIds.hit = cart.record.nextIds.blocked = tonic;
+    return AddShot(design, cart);
+}
+
+int AddCart(Design& design, int runaway) {
+    Shot cart{.look = {Glyph::Prop, {1.5F, 1.5F}, {0, 40}, 0, 1, kCartProp},
+              .hit = {0},
+              .velocity = {},
+              .lifetime = kCartFrames,
+              .boxes = {{kLatchBox, kLatch}, {kAxleBox, kCartBody}}};
+    cart.record.group = kCartGroup;
+    cart.record.nextIds.spent = runaway;
+    return AddShot(design, cart);
+}
+
+constexpr Stroke kSetDown{swing::kPlunge, feet::kRooted};
+
+// Winds the cart and sets it down ahead of him, further with B and C.
+Technique SettingDown(int cart) {
+    const auto build = [=](Design& design, Grade grade) -> Script {
+        const Body& body = design.body;
+        Clip clip = WindUp(body, kSetDown, grade.Pick(14, 12, 13));
+        clip.Add(Strike(body, kSetDown, 5)).Firing(cart, {grade.Pick(270.0F, 350.0F, 430.0F), 0}).Playing(Sfx::Step);
+        clip.Append(Recover(body, kSetDown, 16));
+        return {design.Step(clip)};
+    };
+    return {CpuMoveRole::Utility, build};
+}
+
+// His barge knocks his cart along as it knocks the buyer over, and the buyer's special moves glance off the pack
+// that he bustles in behind.
+Technique Barging() {
+    const Technique rush = Rushing(
+        {.stroke = {swing::kBarge, feet::kLunge}, .hit = {17, Impact::Blast}, .distance = 170, .throughShots = true});
+    constexpr Area kBumper{0, 0, 190, 200};
+    return {rush.role, [=](Design& design, Grade grade) {
+                Script script = rush.build(design, grade);
+                for (const SeqStep& step : script) {
+                    if (step.act < 0 || !design.clips.contains(step.act)) continue;
+                    for (Frame& frame : design.clips.at(step.act).frames) {
+                        if (frame.hit) frame.Boxed(kBargeBox, kBumper);
+                        if (frame.exposure == Exposure::ProofAgainstSpecials) frame.proofBox = kProofBox;
+                    }
+                }
+                return script;
+            }};
 }
 
 int KeyOf(Grade grade) {
@@ -281,27 +459,39 @@ Script Scoop(Design& design, Grade grade) {
 Design TinkrumDesign() {
     Design design(kTinkrum, kBody, CpuStyle::Zoner);
     design.trait =
-        "Nobody knows what he will throw next, himself included. He keeps the buyer at the end of his tongs, and "
-        "a buyer who falls is scooped up for more.";
+        "Nobody knows what he will throw next, himself included. He keeps the buyer at the end of his tongs, sets "
+        "a clockwork cart rolling at him, and scoops up a buyer who falls for more.";
     AddWares(design);
+    AddGadgetRows(design);
+    design.limits[1] = {kCartGroup, 1, ProjectileLimitMode::FewerThan};
+    const int cart = AddCart(design, AddRunawayCart(design, AddTonic(design)));
     design.Special({.name = "Grab Bag",
                     .motion = QuarterForward,
-                    .note = "Throws whatever comes out of the pack: cups, cutlery, a kettle, a spring, suds or a dud. "
-                            "C reaches for the heavy things.",
+                    .note = "Throws whatever comes out of the pack, from a thimble to a kettle, and it sets off his "
+                            "cart if it hits it. C reaches for the heavy things, the heavier the more power.",
                     .limitGroup = 0},
                    Rummaging());
     design.Special({"Long Tongs", ZigzagForward,
                     "Shoots out tongs that snap at the buyer: A upwards against a jump, B straight ahead, C "
                     "wherever the buyer is."},
                    Reaching());
-    design.Special({"Hard Sell", QuarterBack, "Bustles in behind the pack and knocks the buyer over."},
-                   Rushing({.stroke = {swing::kBarge, feet::kLunge}, .hit = {17, Impact::Blast}, .distance = 170}));
+    design.Special(
+        {"Hard Sell", QuarterBack,
+         "Bustles in behind the pack, through the buyer's special moves, and knocks him over, and his cart along."},
+        Barging());
     design.Special({"Second Hand", DownDown, "A low scoop that lifts even a fallen buyer back into the air."},
                    {CpuMoveRole::Strike, Scoop});
     design.Special({"Tong Grip", HalfForward,
                     "Closes the tongs on a buyer well out of arm's reach, past any guard, and works him over: A "
                     "slams him down close by, B swings him round and away, C shakes him about first."},
                    Gripping());
+    design.Special({.name = "Clockwork Cart",
+                    .motion = HalfBack,
+                    .note = "Winds up a toy cart and sets it down ahead, further with B and C. A ware or a barge "
+                            "sets it rolling into the buyer, off his feet; it spills a tonic that whoever reaches "
+                            "it first may drink.",
+                    .limitGroup = 1},
+                   SettingDown(cart));
     design.Super(
         {"Clearance Sale", DoubleQuarterForward, "Empties the pack at the buyer: five wares, one after another."},
         Rummaging());

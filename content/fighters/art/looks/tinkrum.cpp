@@ -33,6 +33,21 @@ Shapes Head() {
            Rod(kBrass, "-20,31 4,37 28,34", 7, 7, 7);
 }
 
+// A wind-up toy cart: a tin box on four spoked wheels, with its key on top.
+Shapes Cart() {
+    const Shapes wheel = Hoop(kSteel, {}, {11, 11}, 4) + Seam("-8,0 8,0") + Seam("0,-8 0,8") + Stud(kBrass, {}, 3);
+    return Plate(kLacquer, "-34,-4! 34,-4! 30,22! -30,22!", kBrass) + Stripe(kSash, "-32,8 32,8", 5) +
+           Plate(kTrim, "-26,22! 26,22! 20,28! -20,28!") + Rod(kBrass, "0,28 0,40", 4, 4, 4) +
+           Plate(kBrass, "-14,36! 0,42! -14,50!") + Plate(kBrass, "14,36! 0,42! 14,50!") +
+           Placed(wheel, {{-20, -8}, 0, {1, 1}}) + Placed(wheel, {{20, -8}, 0, {1, 1}});
+}
+
+// A stoppered bottle of his tonic.
+Shapes Tonic() {
+    return Plate(kGlow, "o 0,0 14,16") + Plate(kPorcelain, "-5,14! 5,14! 5,28! -5,28!") + Stud(kTrim, {0, 31}, 5) +
+           Stripe(kSash, "-12,2 12,2", 5);
+}
+
 }  // namespace
 
 Look TinkrumLook() {
@@ -64,7 +79,9 @@ Look TinkrumLook() {
                   Cog(kSteel, {}, 24, 9),
                   Plate(kSash, "0,24! 20,6 16,-14 0,-20 -16,-14 -20,6") + Seam("0,22 5,0 0,-19"),
                   Rod(kBrass, "16,14 24,26", 4, 3, 2) + Stud(kFrame, {}, 22) + Stud(kGlow, {25, 28}, 5),
-                  Gem({}, 16)};
+                  Gem({}, 16),
+                  Cart(),
+                  Tonic()};
     look.emblem = Coin(31);
     return look;
 }
