@@ -164,6 +164,14 @@ SeqStep Design::Step(const Clip& clip, SeqEnd end) {
     return {.end = end, .act = static_cast<std::int16_t>(AddClip(clip))};
 }
 
+void Design::PinAct(SeqStep& step, int act) {
+    const auto current = clips.find(step.act);
+    if (current == clips.end() || clips.contains(act)) throw std::logic_error("an act is pinned twice");
+    clips[act] = std::move(current->second);
+    clips.erase(current);
+    step.act = static_cast<std::int16_t>(act);
+}
+
 int Design::AddBullet(const BulletData& bullet, std::optional<int> globalId) {
     // Free ids are taken from the end of the block, away from the pinned ones.
     int local = globalId ? *globalId - GetCharaBulletBase(id) : GetCharaBulletBlock(id).count - 1;
