@@ -78,4 +78,27 @@ TEST(Mothlin, HerWingBeatBlowsHerDustBack) {
     EXPECT_EQ(slowest, -10);
 }
 
+// Up as his scoop lands takes him up after its victim; without it the scoop plays out.
+TEST(Charrow, HisScoopCanBeFollowedIntoTheAir) {
+    Dojo dojo(kCharrow);
+    const Move& scoop = MoveNamed(dojo.design, "Slag Scoop");
+    for (const bool up : {false, true}) {
+        SCOPED_TRACE(up);
+        bool jumpedOutOfIt = false;
+        bool scooping = false;
+        dojo.afterEachFrame = [&] {
+            jumpedOutOfIt |= scooping && dojo.player.IsDoing(BasicAction::JumpPrepare);
+            scooping = dojo.player.CurrentAction().IsSpecial();
+            if (up && scooping && dojo.partner.IsInReaction()) dojo.rig.Hold("1p.up");
+        };
+        dojo.Reset(150);
+        ASSERT_TRUE(dojo.Perform(scoop, VersionWith(scoop, 1)));
+        dojo.Wait(40);
+        dojo.rig.Release("1p.up");
+        dojo.Settle();
+        dojo.afterEachFrame = [] {};
+        EXPECT_EQ(jumpedOutOfIt, up);
+    }
+}
+
 }  // namespace

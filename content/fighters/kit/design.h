@@ -135,6 +135,7 @@ private:
     Move& BeginMove(const MoveInfo& info, CpuMoveRole role, bool isSuper);
     void AddVersion(Move& move, Grade grade, CommandRecord command, Script script);
     BoxType SpecialBoxType(const Hit& hit);
+    void ForbidTalis(const Script& script);
 
     int nextAct_;
     int commandCount_ = 0;
