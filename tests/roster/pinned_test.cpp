@@ -1,9 +1,11 @@
 // Acts, reactions and boxes whose numbers the engine treats specially, reached by playing the moves that carry them.
 #include <gtest/gtest.h>
 
+#include "act/act_ids.h"
 #include "act/tcb_pool.h"
 #include "content/fighters/cast.h"
 #include "fighter/moves/move_choice.h"
+#include "fighter/states/action_states.h"
 #include "tests/roster/dojo.h"
 
 namespace {
@@ -99,6 +101,33 @@ TEST(Charrow, HisScoopCanBeFollowedIntoTheAir) {
         dojo.afterEachFrame = [] {};
         EXPECT_EQ(jumpedOutOfIt, up);
     }
+}
+
+// The hold that a move starts on an opponent already lying on the floor, or 0 when it starts none.
+int HoldOnFallen(Dojo& dojo, const Move& move, int strength, bool fallen) {
+    constexpr int kFallFrames = 16;
+    int hold = 0;
+    dojo.Reset(200);
+    if (fallen) {
+        StartForcedReaction(dojo.partner);
+        dojo.Wait(kFallFrames);
+    }
+    dojo.afterEachFrame = [&] {
+        if (dojo.partner.CurrentAction().IsPairReaction()) hold = dojo.partner.CurrentAction().id;
+    };
+    EXPECT_TRUE(dojo.Perform(move, VersionWith(move, strength)));
+    EXPECT_TRUE(dojo.Settle());
+    dojo.afterEachFrame = [] {};
+    return hold;
+}
+
+TEST(Spindle, HerSlideSpinsUpAnOpponentLyingInItsWay) {
+    Dojo dojo(kSpindle);
+    const Move& slide = MoveNamed(dojo.design, "Glissade");
+    EXPECT_EQ(HoldOnFallen(dojo, slide, 1, true), kFirstPairReactionId + 1);
+    EXPECT_EQ(HoldOnFallen(dojo, slide, 2, true), kFirstPairReactionId + 2);
+    EXPECT_EQ(HoldOnFallen(dojo, slide, 1, false), 0) << "a standing opponent is only tripped";
+    EXPECT_GT(dojo.DamageDealt(), 0);
 }
 
 }  // namespace
