@@ -53,6 +53,7 @@ void AddMoveEffects(EffectTable& table) {
     table[EffectId::kSuperFlash] = Once(EffectAct::kSuperFlash, FixedStep);
     table[EffectId::kGlint] = Once(act::kGlint, FixedStep);
     table[EffectId::kDashDust] = Once(act::kDashDust);
+    table[EffectId::kDashDust].kind = EffectKind::Drifts;  // still, unless a wing beat blows it away
     table[EffectId::kStepDust] = Once(act::kStepDust);
     table[EffectId::kBrakeDust] = Once(act::kBrakeDust);
     table[EffectId::kGroundShock] = Once(act::kGroundShock, CharaColour1);

@@ -89,6 +89,12 @@ struct Frame {
     Frame& Stopping();
     Frame& Shifting(Vec distance);
     Frame& Weightless() { return With(KeyFlag::NoGravity); }
+    Frame& JumpCancellable() { return With(KeyFlag::JumpWindow); }  // up cancels the rest of the act into a jump
+    Frame& FollowUpsOnly() {
+        return With(KeyFlag::AllowedSpecialsOnly);
+    }                                                          // no normals, and only the specials that
+                                                               // this moment allows of themselves
+    Frame& NoTalis() { return With(KeyFlag::NoTalisAction); }  // neither the TALIS dash nor the counter
     Frame& With(KeyFlags flags);
     Frame& Showing(const Sprite& sprite);
     Frame& Boxed(BoxType type, const Area& area);

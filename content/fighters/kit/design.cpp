@@ -123,10 +123,23 @@ void Design::Super(const MoveInfo& info, const Technique& technique) {
         const int flash = AddClip(SuperFlash(body, std::min(zoom.end - kZoomReturn, kLongestSuperFreeze)), zoom.act);
         Script script = technique.build(*this, {2, level, true});
         script.insert(script.begin(), {.act = static_cast<std::int16_t>(flash)});
+        ForbidTalis(script);
         CommandRecord command =
             CommandFor(info, CommandButton::C, CommandFlag::kClassSuper | (level > 0 ? CommandFlag::kPoweredUp : 0));
         command.priority = static_cast<std::uint8_t>(kSuperPriority + level);
         AddVersion(move, {2, level, true}, command, script);
+    }
+}
+
+// A super is seen through to its end: no TALIS dash or counter cuts it short.
+void Design::ForbidTalis(const Script& script) {
+    for (const SeqStep& step : script) {
+        for (const std::int16_t act : {step.act, step.hitAct, step.resultAct, step.wallAct}) {
+            const auto clip = clips.find(act);
+            if (clip == clips.end()) continue;
+            for (Frame& frame : clip->second.frames)
+                frame.NoTalis();
+        }
     }
 }
 
@@ -162,6 +175,14 @@ int Design::AddClip(Clip clip, std::optional<int> act) {
 
 SeqStep Design::Step(const Clip& clip, SeqEnd end) {
     return {.end = end, .act = static_cast<std::int16_t>(AddClip(clip))};
+}
+
+void Design::PinAct(SeqStep& step, int act) {
+    const auto current = clips.find(step.act);
+    if (current == clips.end() || clips.contains(act)) throw std::logic_error("an act is pinned twice");
+    clips[act] = std::move(current->second);
+    clips.erase(current);
+    step.act = static_cast<std::int16_t>(act);
 }
 
 int Design::AddBullet(const BulletData& bullet, std::optional<int> globalId) {

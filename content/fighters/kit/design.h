@@ -105,6 +105,8 @@ public:
     // For techniques. Clips added here count as special attacks; `act` pins the number, or replaces a common act.
     int AddClip(Clip clip, std::optional<int> act = {});
     SeqStep Step(const Clip& clip, SeqEnd end = SeqEnd::ActEnd);
+    // Moves the step's act to a number that the engine names, for a version whose clip is its own.
+    void PinAct(SeqStep& step, int act);
     void AddProgram(int program, Script script);
     // Answers the projectile's local id; `globalId` pins it.
     int AddBullet(const BulletData& bullet, std::optional<int> globalId = {});
@@ -133,6 +135,7 @@ private:
     Move& BeginMove(const MoveInfo& info, CpuMoveRole role, bool isSuper);
     void AddVersion(Move& move, Grade grade, CommandRecord command, Script script);
     BoxType SpecialBoxType(const Hit& hit);
+    void ForbidTalis(const Script& script);
 
     int nextAct_;
     int commandCount_ = 0;

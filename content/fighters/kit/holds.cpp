@@ -69,4 +69,14 @@ int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std
     return number;
 }
 
+BoxAttr& SeizeFallen(Design& design, BoxType type, const Hit& blow, const std::vector<HoldBlow>& blows, Grade grade) {
+    BoxAttr& box = design.ExtraBox(type);
+    if (box.kind != BoxKind::BindDown) {
+        box = AttributesOf(blow);
+        box.kind = BoxKind::BindDown;
+        AddHold(design, blows, grade, type - BoxType::FirstCharaExtra);
+    }
+    return box;
+}
+
 }  // namespace content

@@ -18,4 +18,8 @@ struct HoldBlow {
 int AddHold(Design& design, const std::vector<HoldBlow>& blows, Grade grade, std::optional<int> program = {},
             PairFollowUp release = PairFollowUp::ForcedLaunch);
 
+// Readies box `type` to seize an opponent who lies on the floor and start hold number (type - 80) on them, which the
+// first version to ask adds; the box keeps the blow's attributes. Answers the box's row.
+BoxAttr& SeizeFallen(Design& design, BoxType type, const Hit& blow, const std::vector<HoldBlow>& blows, Grade grade);
+
 }  // namespace content

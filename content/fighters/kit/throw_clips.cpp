@@ -23,7 +23,8 @@ Clip Attempt(const Body& body, const Stroke& grab) {
 
 Clip Seize(const Body& body, const Stroke& grab) {
     Frame frame(kEscapeWindow, PosesOf(body, grab).strike);
-    return {frame.Stopping().Ghostly().Weightless().Playing(Sfx::Grab).Effect(EffectId::kThrowMark, {70, 190})};
+    return {
+        frame.Stopping().Ghostly().Weightless().NoTalis().Playing(Sfx::Grab).Effect(EffectId::kThrowMark, {70, 190})};
 }
 
 Clip Finish(const Design& design, const Stroke& stroke, Vec impact) {
@@ -32,7 +33,7 @@ Clip Finish(const Design& design, const Stroke& stroke, Vec impact) {
     clip.Add(Strike(design.body, stroke, 5)).Dealing(design.Scaled(kThrowDamage)).Playing(Sfx::Slam);
     clip.frames.back().Effect(EffectId::kHeavyImpact, impact).Quaking(3);
     for (Frame& frame : clip.frames)
-        frame.Ghostly().Weightless();
+        frame.Ghostly().Weightless().NoTalis();
     return clip.Append(Recover(design.body, stroke, 22));
 }
 

@@ -38,7 +38,9 @@ Script SlagScoop(Design& design, Grade grade) {
     design.ExtraBox(kScoopBox) = AttributesOf(hit.As(Impact::Pop));
     Clip clip = Attack(design.body, {swing::kRise, feet::kSpring}, {grade.Startup(15), 4, grade.Pick(28, 28, 18)}, hit);
     clip.frames.front().Moving({grade.Pick(6.0F, 13.0F, 13.0F), 0});
+    // The hit's stop leaves time to press up and follow the opponent into the air.
     clip.StrikeFrame()
+        .JumpCancellable()
         .Stopping()
         .Showing({Glyph::Flame, {1.2F, 1.1F}, {200, 0}})
         .Particles(CommonParticle::kDebris, {200, 0});
@@ -71,7 +73,8 @@ Design CharrowDesign() {
     design.Special(
         {"Grudge", DownDown, "Catches a blow from the ground and repays it: A above the knee, B low, C both."},
         Countering({{{swing::kBalance, feet::kKnee}, 7}, {kCleave, 17, Held::Dashed, 14}}));
-    design.Special({"Slag Scoop", ZigzagBack, "A low cut that scoops even a fallen opponent into the air."},
+    design.Special({"Slag Scoop", ZigzagBack,
+                    "A low cut that scoops even a fallen opponent into the air; up as it lands jumps after them."},
                    {CpuMoveRole::Strike, SlagScoop});
     design.Super({"Furnace Born", DoubleQuarterForward, "A charge, and then the cleaver until there is nothing left."},
                  Onslaught({.stroke = {swing::kBarge, feet::kLunge}, .hit = {10}, .distance = 400},

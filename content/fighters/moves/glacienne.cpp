@@ -33,7 +33,18 @@ struct Feint {
     BoxType box;
     Stroke answer;
     Hit answerHit;
+    int calmLureAct;  // of the B version: an opponent's guard and the CPU do not take it as a threat
+    std::optional<int> firstWideAnswerAct;  // one act for each version, drawn a little wider
 };
+
+// The engine knows these acts of hers: two lures that read as no threat, and five wide lunges.
+constexpr int kCalmHighLureAct = 609;
+constexpr int kCalmLowLureAct = 625;
+constexpr int kFirstWideLungeAct = 490;
+
+int VersionIndex(Grade grade) {
+    return grade.IsCharged() ? grade.strength + grade.level : grade.strength;
+}
 
 Technique Feinting(const Feint& feint) {
     const auto build = [=](Design& design, Grade grade) -> Script {
@@ -47,7 +58,10 @@ Technique Feinting(const Feint& feint) {
         const Clip answer =
             Attack(body, feint.answer, {3, 3, 22}, feint.answerHit.Dealing(grade.Damage(feint.answerHit.damage)));
         SeqStep first = design.Step(clip, SeqEnd::ActEndOrOpponentGuarded);
-        first.resultAct = static_cast<std::int16_t>(design.AddClip(answer));
+        if (grade.strength == 1) design.PinAct(first, feint.calmLureAct);
+        std::optional<int> answerAct;
+        if (feint.firstWideAnswerAct) answerAct = *feint.firstWideAnswerAct + VersionIndex(grade);
+        first.resultAct = static_cast<std::int16_t>(design.AddClip(answer, answerAct));
         return {first, design.Step(Recover(body, feint.lure, grade.Pick(16, 18, 14)))};
     };
     return {CpuMoveRole::Strike, build};
@@ -77,7 +91,9 @@ Design GlacienneDesign() {
                              .hit = {14, Impact::Medium, Guard::Any, Essence::Frost},
                              .box = kHighFeint,
                              .answer = {swing::kSkim, feet::kLowLunge},
-                             .answerHit = {13, Impact::Trip, Guard::Low, Essence::Frost}}));
+                             .answerHit = {13, Impact::Trip, Guard::Low, Essence::Frost},
+                             .calmLureAct = kCalmHighLureAct,
+                             .firstWideAnswerAct = kFirstWideLungeAct}));
     design.Special({"Black Ice", ZigzagBack,
                     "A lunge at the shins. Guarded, it does nothing, and she comes down from above at once: guard "
                     "high next."},
@@ -85,7 +101,8 @@ Design GlacienneDesign() {
                              .hit = {13, Impact::Trip, Guard::Low, Essence::Frost},
                              .box = kLowFeint,
                              .answer = {swing::kChop, feet::kLunge},
-                             .answerHit = {15, Impact::Heavy, Guard::High, Essence::Frost}}));
+                             .answerHit = {15, Impact::Heavy, Guard::High, Essence::Frost},
+                             .calmLureAct = kCalmLowLureAct}));
     design.Super({"Flawless Winter", DoubleQuarterForward,
                   "A lunge that opens into a flurry of thrusts, each on the "
                   "point."},

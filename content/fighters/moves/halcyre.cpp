@@ -84,6 +84,9 @@ Technique Consecrating(Blessing blessing) {
     return {CpuMoveRole::Utility, build};
 }
 
+// The thrust at the end of the B version reaches farthest of all his blows; its act is drawn a little wider.
+constexpr int kLongThrustAct = 487;
+
 // Advances behind his staff, and one blow on the way does not stop him.
 Technique Pilgrimage() {
     const Technique rush = Rushing({.stroke = {swing::kThrust, feet::kLunge},
@@ -94,6 +97,7 @@ Technique Pilgrimage() {
     return {CpuMoveRole::Rush, [=](Design& design, Grade grade) {
                 Script script = rush.build(design, grade);
                 script.front().action = SeqAction::ArmourThisStep;
+                if (grade.strength == 1) design.PinAct(script.back(), kLongThrustAct);
                 return script;
             }};
 }

@@ -56,6 +56,25 @@ void AddHover(Design& design) {
                    Gesturing({}));
 }
 
+// While her body plays this act, the dust that she kicks up is blown straight back by her wings.
+constexpr int kWingBeatAct = 637;
+
+// The B version of the cloud is flung with a beat of the wings, whose wind throws dust out behind her.
+Technique WingBeating(const Technique& firing) {
+    return {firing.role, [=](Design& design, Grade grade) {
+                Script script = firing.build(design, grade);
+                if (grade.strength != 1 || grade.isSuper) return script;
+                design.PinAct(script.front(), kWingBeatAct);
+                std::vector<Frame>& frames = design.clips.at(kWingBeatAct).frames;
+                const int firstShot = MakeFrameEvent(FrameEventKind::CharaProjectile, 0);
+                const auto cast = std::ranges::find_if(frames, [&](const Frame& frame) {
+                    return frame.key.frameEvent >= firstShot && frame.key.frameEvent < firstShot + kFrameEventsPerKind;
+                });
+                if (cast + 1 < frames.end()) (cast + 1)->Effect(EffectId::kDashDust, {-30, 0});
+                return script;
+            }};
+}
+
 }  // namespace
 
 Design MothlinDesign() {
@@ -67,15 +86,15 @@ Design MothlinDesign() {
                     .motion = QuarterForward,
                     .note = "A slow cloud of dust that drifts across the stage and hangs in the way.",
                     .limitGroup = 0},
-                   Firing({.stroke = {swing::kPalm, feet::kStep},
-                           .shot = {.look = kDust,
-                                    .hit = {12, Impact::Shot, Guard::Any, Essence::Energy},
-                                    .size = {110, 90},
-                                    .velocity = {4, 0},
-                                    .lifetime = 75},
-                           .startup = 12,
-                           .recovery = 22,
-                           .places = {{110, 150}}}));
+                   WingBeating(Firing({.stroke = {swing::kPalm, feet::kStep},
+                                       .shot = {.look = kDust,
+                                                .hit = {12, Impact::Shot, Guard::Any, Essence::Energy},
+                                                .size = {110, 90},
+                                                .velocity = {4, 0},
+                                                .lifetime = 75},
+                                       .startup = 12,
+                                       .recovery = 22,
+                                       .places = {{110, 150}}})));
     design.Special({.name = "Dust Fall",
                     .motion = QuarterForward,
                     .note = "In the air: scatters dust down at an angle, onto a fighter who comes in under her.",

@@ -1,4 +1,5 @@
 // Spindle: a dancer who never stops turning, and who winds herself up with static until a blow sets it off.
+#include "content/fighters/kit/boxes.h"
 #include "content/fighters/moves/moves.h"
 
 namespace content {
@@ -57,6 +58,27 @@ void AddDischarges(Design& design) {
     }
 }
 
+// Her slide catches an opponent who lies in its way and spins them up into a flurry of cuts: the plain versions on
+// the first box, the C version on the second.
+constexpr BoxType kFallenCatch = BoxType::FirstCharaExtra + 1;
+constexpr BoxType kFallenCatchCharged = BoxType::FirstCharaExtra + 2;
+constexpr BoxAttr kFallenCatchRow{BoxKind::BindDown, 17, kNoBoxAttribute, kNoBoxAttribute, 11};
+
+Technique Sliding(const Technique& rush) {
+    return {rush.role, [=](Design& design, Grade grade) {
+                Script script = rush.build(design, grade);
+                Frame& strike = design.clips.at(script.back().act).StrikeFrame();
+                const std::vector<HoldBlow> blows{{{swing::kWhirl, feet::kPlanted}, 5},
+                                                  {{swing::kOffSlash}, 5},
+                                                  {{swing::kScissor, feet::kLunge}, 8}};
+                const BoxType box = grade.IsCharged() ? kFallenCatchCharged : kFallenCatch;
+                BoxAttr& row = SeizeFallen(design, box, *strike.hit, blows, grade);
+                if (!grade.IsCharged()) row = kFallenCatchRow;
+                strike.Boxed(box, HitArea(strike, design.body.build));
+                return script;
+            }};
+}
+
 }  // namespace
 
 Design SpindleDesign() {
@@ -89,12 +111,14 @@ Design SpindleDesign() {
     design.Special(
         {"Pirouette", ZigzagForward, "Spins up through the air, blades out: an invincible answer to a jump."},
         Rising({.swing = swing::kWhirl, .hits = 2, .height = 120, .drift = 3, .aura = kCrackle}));
-    design.Special({"Glissade", QuarterBack, "Slides in low under a guard and trips; it must be guarded low."},
-                   Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
-                            .hit = {15, Impact::Trip, Guard::Low, Essence::Blade},
-                            .distance = 230,
-                            .startup = 8,
-                            .recovery = 24}));
+    design.Special({"Glissade", QuarterBack,
+                    "Slides in low under a guard and trips; it must be guarded low. An opponent lying in its way is "
+                    "spun up and cut."},
+                   Sliding(Rushing({.stroke = {swing::kSkim, feet::kLowLunge},
+                                    .hit = {15, Impact::Trip, Guard::Low, Essence::Blade},
+                                    .distance = 230,
+                                    .startup = 8,
+                                    .recovery = 24})));
     design.Super({"Thunder Waltz", DoubleQuarterForward, "A crackling rush that opens into a whirl of cuts."},
                  Onslaught({.hit = {10}, .distance = 420}, {.strokes = {{swing::kWhirl}, {swing::kOffSlash}},
                                                             .finisher = {swing::kScissor, feet::kLunge},

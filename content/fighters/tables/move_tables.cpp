@@ -1,5 +1,7 @@
 // Move records, costs, throw boxes and programs, from the designs.
 #include "act/act_ids.h"
+#include "base/math.h"
+#include "content/fighters/cast.h"
 #include "content/fighters/kit/boxes.h"
 #include "content/fighters/kit/normals.h"
 #include "content/fighters/tables/per_chara.h"
@@ -131,8 +133,52 @@ CharaMoveData MoveDataOf(const Design& design) {
     return data;
 }
 
+// How a fighter's throws hold their victims, for the fighters whose throws differ from the common ones: the CPU sees a
+// victim thrown in the air as launched, and some carry theirs past the walls.
+struct ThrowVictimRecords {
+    int chara = 0;
+    std::uint8_t flags = 0;  // of the back throw and the air throw
+    bool groundLaunched = false;
+    bool hasAirThrow = true;
+};
+
+constexpr std::uint8_t kPastTheWalls = ReactionTrait::kIgnoresWalls | ReactionTrait::kWallsAtEnd;
+
+constexpr auto kThrowVictims = std::to_array<ThrowVictimRecords>({
+    {kVermil},
+    {kTollan},
+    {kOrrelle},
+    {kSpindle},
+    {kTrivane, 0, true, false},
+    {kHalcyre},
+    {kGlacienne},
+    {kSkitter},
+    {kTinkrum, kPastTheWalls},
+    {kVesperine},
+    {kCharrow},
+    {kAurelis},
+});
+
+void AddThrowVictimRecords(int chara, std::vector<ReactionAttr>& records) {
+    const auto own = std::ranges::find(kThrowVictims, chara, &ThrowVictimRecords::chara);
+    if (own == kThrowVictims.end()) return;
+    const auto id = [](ReactionAction action) { return static_cast<std::uint16_t>(ToIndex(action)); };
+    const ReactionAttr ground = own->groundLaunched
+                                    ? ReactionAttr{0, 0, Stance::AirHit, InputKind::Launched, kHeldActionParameter}
+                                    : ReactionAttr{0, 0, Stance::StandHit, InputKind::Stand, 0};
+    records.push_back(ground);
+    records.back().id = id(ReactionAction::ThrownForward);
+    records.push_back(ground);
+    records.back().id = id(ReactionAction::ThrownBack);
+    records.back().flags = own->flags;
+    if (!own->hasAirThrow) return;
+    records.push_back({id(ReactionAction::ThrownInAir), own->flags, Stance::AirHit, InputKind::ByJumpDirection,
+                       kHeldActionParameter});
+}
+
 std::vector<ReactionAttr> ReactionsOf(const Design& design) {
     std::vector<ReactionAttr> records;
+    AddThrowVictimRecords(design.id, records);
     for (const PairSeqStep& step : design.pairSteps) {
         const auto id = static_cast<std::uint16_t>(kFirstPairReactionId + step.program);
         if (records.empty() || records.back().id != id) {

@@ -1,0 +1,133 @@
+// Acts, reactions and boxes whose numbers the engine treats specially, reached by playing the moves that carry them.
+#include <gtest/gtest.h>
+
+#include "act/act_ids.h"
+#include "act/tcb_pool.h"
+#include "content/fighters/cast.h"
+#include "fighter/moves/move_choice.h"
+#include "fighter/states/action_states.h"
+#include "tests/roster/dojo.h"
+
+namespace {
+
+using namespace content;
+
+const Move& MoveNamed(const Design& design, std::string_view name) {
+    return *std::ranges::find(design.moves, name, [](const Move& move) { return move.info.name; });
+}
+
+const MoveVersion& VersionWith(const Move& move, int strength) {
+    return *std::ranges::find(move.versions, strength,
+                              [](const MoveVersion& version) { return version.grade.strength; });
+}
+
+// How the CPU classes a victim being thrown: some fighters' throws read as a launch.
+TEST(ThrowVictims, AThrowTakesItsVictimsPostureFromTheThrowersRecords) {
+    constexpr int kStanding = 0;
+    constexpr int kLaunched = 8;
+    for (const auto& [chara, seen] : {std::pair{kVermil, kStanding}, {kTrivane, kLaunched}, {kFusewick, kStanding}}) {
+        SCOPED_TRACE(chara);
+        Dojo dojo(chara);
+        std::optional<int> parameter;
+        dojo.afterEachFrame = [&] {
+            if (dojo.partner.IsDoing(ReactionAction::ThrownForward)) parameter = dojo.partner.actionParameter;
+        };
+        dojo.Reset(100);
+        dojo.Enter({"6", "AD"});
+        ASSERT_TRUE(dojo.Settle());
+        EXPECT_EQ(parameter, seen);
+    }
+}
+
+// The B version of each feint opens on an act that the opponent does not take as a threat; the others do.
+TEST(Glacienne, HerCalmLuresDoNotReadAsAThreat) {
+    Dojo dojo(kGlacienne);
+    for (const char* name : {"Cold Feint", "Black Ice"}) {
+        const Move& feint = MoveNamed(dojo.design, name);
+        for (const int strength : {0, 1}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(strength));
+            const MoveVersion& version = VersionWith(feint, strength);
+            int lureFrames = 0;
+            bool threatened = false;
+            dojo.afterEachFrame = [&] {
+                if (dojo.player.body->act != version.firstAct) return;
+                ++lureFrames;
+                threatened |= IsOpponentThreat(dojo.partner);
+            };
+            dojo.Reset(150);
+            ASSERT_TRUE(dojo.Perform(feint, version));
+            dojo.Settle();
+            dojo.afterEachFrame = [] {};
+            EXPECT_GT(lureFrames, 4);
+            EXPECT_EQ(threatened, strength == 0);
+        }
+    }
+}
+
+// While her body plays the wing beat, the dust she kicks up is blown back.
+TEST(Mothlin, HerWingBeatBlowsHerDustBack) {
+    Dojo dojo(kMothlin);
+    const Move& cloud = MoveNamed(dojo.design, "Wing Dust");
+    float slowest = 0;
+    dojo.afterEachFrame = [&] {
+        for (const CTcb& object : BattleTcbs()) {
+            if (object.kind == TcbKind::Effect) slowest = std::min(slowest, object.vx);
+        }
+    };
+    dojo.Reset(300);
+    ASSERT_TRUE(dojo.Perform(cloud, VersionWith(cloud, 1)));
+    dojo.Settle();
+    EXPECT_EQ(slowest, -10);
+}
+
+// Up as his scoop lands takes him up after its victim; without it the scoop plays out.
+TEST(Charrow, HisScoopCanBeFollowedIntoTheAir) {
+    Dojo dojo(kCharrow);
+    const Move& scoop = MoveNamed(dojo.design, "Slag Scoop");
+    for (const bool up : {false, true}) {
+        SCOPED_TRACE(up);
+        bool jumpedOutOfIt = false;
+        bool scooping = false;
+        dojo.afterEachFrame = [&] {
+            jumpedOutOfIt |= scooping && dojo.player.IsDoing(BasicAction::JumpPrepare);
+            scooping = dojo.player.CurrentAction().IsSpecial();
+            if (up && scooping && dojo.partner.IsInReaction()) dojo.rig.Hold("1p.up");
+        };
+        dojo.Reset(150);
+        ASSERT_TRUE(dojo.Perform(scoop, VersionWith(scoop, 1)));
+        dojo.Wait(40);
+        dojo.rig.Release("1p.up");
+        dojo.Settle();
+        dojo.afterEachFrame = [] {};
+        EXPECT_EQ(jumpedOutOfIt, up);
+    }
+}
+
+// The hold that a move starts on an opponent already lying on the floor, or 0 when it starts none.
+int HoldOnFallen(Dojo& dojo, const Move& move, int strength, bool fallen) {
+    constexpr int kFallFrames = 16;
+    int hold = 0;
+    dojo.Reset(200);
+    if (fallen) {
+        StartForcedReaction(dojo.partner);
+        dojo.Wait(kFallFrames);
+    }
+    dojo.afterEachFrame = [&] {
+        if (dojo.partner.CurrentAction().IsPairReaction()) hold = dojo.partner.CurrentAction().id;
+    };
+    EXPECT_TRUE(dojo.Perform(move, VersionWith(move, strength)));
+    EXPECT_TRUE(dojo.Settle());
+    dojo.afterEachFrame = [] {};
+    return hold;
+}
+
+TEST(Spindle, HerSlideSpinsUpAnOpponentLyingInItsWay) {
+    Dojo dojo(kSpindle);
+    const Move& slide = MoveNamed(dojo.design, "Glissade");
+    EXPECT_EQ(HoldOnFallen(dojo, slide, 1, true), kFirstPairReactionId + 1);
+    EXPECT_EQ(HoldOnFallen(dojo, slide, 2, true), kFirstPairReactionId + 2);
+    EXPECT_EQ(HoldOnFallen(dojo, slide, 1, false), 0) << "a standing opponent is only tripped";
+    EXPECT_GT(dojo.DamageDealt(), 0);
+}
+
+}  // namespace
