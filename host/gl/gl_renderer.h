@@ -33,6 +33,9 @@ public:
     // The back buffer's RGB565 pixels, top row first.
     std::vector<uint16_t> ReadPixels();
 
+    // How many textures have a copy on the device.
+    size_t ResidentTextureCount() const { return textures.size(); }
+
 private:
     struct ResidentTexture {
         unsigned name = 0;

@@ -80,6 +80,10 @@ void SimWindow::RenderLastFrame() {
     offscreen->renderer->Finish();
 }
 
+size_t SimWindow::ResidentTextureCount() const {
+    return offscreen ? offscreen->renderer->ResidentTextureCount() : 0;
+}
+
 Screenshot SimWindow::Capture() {
     RenderLastFrame();
     return {backBuffer.width, backBuffer.height, offscreen->renderer->ReadPixels()};

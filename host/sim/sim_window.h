@@ -24,6 +24,7 @@ public:
     // These use the last frame's textures as they are now. They throw when there is no OpenGL.
     void RenderLastFrame();
     Screenshot Capture();
+    size_t ResidentTextureCount() const;
 
     platform::Frame LastFrame() const { return {vertices, commands, transform}; }
 

@@ -102,6 +102,19 @@ TEST_F(Renderer, FilteringBlendsTexelsAndWrapsUnlessClampedAndAChangedTextureIsS
     EXPECT_EQ(Show().RgbAt(0, 0), 0xFF0000u);
 }
 
+TEST_F(Renderer, ADestroyedTexturesDeviceCopyGoesAtOnceAndAnIdleOneStaysAWhile) {
+    Texture* kept = Make(1, 1, TextureFormat::X1R5G5B5, {0x7FFF});
+    Texture* dropped = Make(1, 1, TextureFormat::X1R5G5B5, {0x7C00});
+    Put(kept, {0, 0, 1, 1});
+    Put(dropped, {1, 0, 1, 1});
+    Show();
+    const host::SimWindow& window = host::SimHost::Current().window;
+    EXPECT_EQ(window.ResidentTextureCount(), 2u);
+    textureMgr.Release(dropped);
+    Show();
+    EXPECT_EQ(window.ResidentTextureCount(), 1u);
+}
+
 TEST_F(Renderer, AFloorInSpaceRunsToItsHorizonBetweenTheQuadsAndItsUndersideIsCulled) {
     CObject3DInfo* floor = objectMgr.Create(4);
     floor->SetVertices(std::array<WorldVertex, 4>{
