@@ -178,6 +178,21 @@ constexpr AiRoutine kJumpInSpecialCombo{Stand, AiFrames(0), PeakForward, RandomR
                                         GotoRandomOwn};
 // clang-format on
 
+// An air move that is no attack and follows nothing: a way of staying up, like a hover.
+const CpuSpecial* FindHover(const CpuProfile& profile) {
+    const auto found = std::ranges::find_if(profile.specials, [](const CpuSpecial& special) {
+        return special.inAir && special.role == Role::Utility && !special.isSuper && !special.isFollowUp;
+    });
+    return found == profile.specials.end() ? nullptr : &*found;
+}
+
+// Jumps by `jump`, hangs at the top a while and then attacks from there with `attack`.
+AiRoutine HoverThen(const CpuSpecial& hover, AiCommand jump, AiCommand attack) {
+    constexpr int kHangFrames = 14;
+    return {Stand,           AiFrames(0),           jump,   AiSpecial(hover.command),
+            StandEvenIfBusy, AiFrames(kHangFrames), attack, KeepThroughContact};
+}
+
 // A fighter with an air special jumps in with it; the others keep to the common routine.
 AiRoutine AirSpecialOr(const CpuProfile& profile, const AiRoutine& withSpecial, R::Id otherwise) {
     return HasAirAttack(profile) ? withSpecial : GetAiCommonRoutines()[otherwise];
@@ -203,6 +218,14 @@ void BuildOwnRoutines(const CpuProfile& profile, AiCharaTables& tables) {
     own(R::OwnJumpIn) = AirSpecialOr(profile, kJumpInSpecial, R::JumpInPoke);
     own(R::OwnJumpInCombo) = AirSpecialOr(profile, kJumpInSpecialCombo, R::JumpInCombo);
     own(R::OwnHop) = AirSpecialOr(profile, kHopSpecial, R::HopSwing);
+    // A fighter that hovers jumps in and hangs there to rain its air projectile down, and hops up to hang and strike
+    // by where the opponent is; its jump-in combo still drops straight in.
+    const CpuSpecial* hover = HasAirAttack(profile) ? FindHover(profile) : nullptr;
+    const AiRandomMove airShot = PickSpecials(profile, {{Role::Projectile, Role::Rush, Role::Strike}}, true);
+    if (hover) {
+        own(R::OwnJumpIn) = HoverThen(*hover, PeakForward, airShot.commands[0]);
+        own(R::OwnHop) = HoverThen(*hover, PeakUp, RandomRangedSpecial);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ using namespace content;
 struct AirFighter {
     int chara;
     std::vector<std::string> moves;
+    bool hovers = false;  // and strikes from the hover
 };
 
 // Skitter's air specials follow his wall moves, so they are not for starting at will.
@@ -23,7 +24,7 @@ const AirFighter kAirFighters[] = {
     {kKestrex, {"Hawk Stoop"}},
     {kAurelis, {"Falling Star"}},
     {kOrrelle, {"Falling Star"}},
-    {kMothlin, {"Pin Dive", "Dust Fall"}},
+    {kMothlin, {"Pin Dive", "Dust Fall"}, true},
 };
 
 // Opponents of different styles and sizes.
@@ -45,13 +46,19 @@ ActionNames ActionsOf(const AirFighter& fighter) {
     return actions;
 }
 
-// How often the first side starts each move in a whole match.
+constexpr const char* kHover = "hover";
+constexpr const char* kFromHover = "a special from the hover";
+
+// How often the first side starts each move in a whole match, and the hover.
 void CountStarts(rig::Rig& rig, const ActionNames& actions, std::map<std::string, int>& starts) {
     Action previous;
     const bool finished = rig.Until([&] {
         const Action action = GetFighter(0).CurrentAction();
         const auto found = std::ranges::find(actions, action, &ActionNames::value_type::first);
-        if (found != actions.end() && action != previous) ++starts[found->second];
+        if (action == previous) return rig.Get("phase") == "done";
+        if (found != actions.end()) ++starts[found->second];
+        if (found != actions.end() && previous == Action(BasicAction::Hover)) ++starts[kFromHover];
+        if (action == Action(BasicAction::Hover)) ++starts[kHover];
         previous = action;
         return rig.Get("phase") == "done";
     });
@@ -71,6 +78,10 @@ TEST(CpuAir, EveryAirSpecialThatCanBeStartedAtWillIsUsed) {
         }
         for (const std::string& move : fighter.moves)
             EXPECT_GE(starts[move], 2) << move;
+        if (fighter.hovers) {
+            EXPECT_GE(starts[kHover], 2);
+            EXPECT_GE(starts[kFromHover], 2);
+        }
     }
 }
 

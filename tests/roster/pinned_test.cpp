@@ -130,4 +130,72 @@ TEST(Spindle, HerSlideSpinsUpAnOpponentLyingInItsWay) {
     EXPECT_GT(dojo.DamageDealt(), 0);
 }
 
+// Where and when a dive of Mothlin's comes down, from the moment it is asked for, with nobody in its way.
+struct Touchdown {
+    int frame = 0;
+    float travel = 0;
+};
+
+Touchdown DiveTouchdown(Dojo& dojo, const Move& dive, int strength) {
+    constexpr int kOutOfReach = 700;
+    Touchdown touchdown;
+    int frame = 0;
+    bool rose = false;
+    dojo.Reset(kOutOfReach);
+    const float start = dojo.player.body->x;
+    dojo.afterEachFrame = [&] {
+        ++frame;
+        rose |= dojo.player.body->y > 0;
+        if (rose && touchdown.frame == 0 && dojo.player.body->y <= 0) touchdown = {frame, dojo.player.body->x - start};
+    };
+    EXPECT_TRUE(dojo.Perform(dive, VersionWith(dive, strength)));
+    EXPECT_TRUE(dojo.Settle());
+    dojo.afterEachFrame = [] {};
+    return touchdown;
+}
+
+// The hold that the dive starts on an opponent `ahead` of where she comes down, knocked down so as to be sliding to
+// rest just as she does unless not `fallen`; 0 when it starts none.
+int HoldOnOpponentLyingAhead(Dojo& dojo, const Move& dive, int strength, float ahead, bool fallen = true) {
+    constexpr int kLaunchToSlide = 38;  // a knocked-down fighter is sliding along the floor this long after the blow
+    const Touchdown touchdown = DiveTouchdown(dojo, dive, strength);
+    // Frames from the launch to the command, or from the command to the launch when negative.
+    const int lead = kLaunchToSlide - touchdown.frame;
+    int frame = 0;
+    bool launched = false;
+    int hold = 0;
+    dojo.Reset(200);
+    const float lyingAt = dojo.player.body->x + touchdown.travel + ahead;
+    const auto launch = [&] {
+        if (fallen) StartForcedReaction(dojo.partner);
+        launched = true;
+    };
+    dojo.afterEachFrame = [&] {
+        if (!launched && ++frame == -lead) launch();
+        if (launched && !dojo.partner.CurrentAction().IsPairReaction()) dojo.partner.body->x = lyingAt;
+        if (dojo.partner.CurrentAction().IsPairReaction()) hold = dojo.partner.CurrentAction().id;
+    };
+    if (lead >= 0) {
+        launch();
+        dojo.Wait(lead);
+    }
+    EXPECT_TRUE(dojo.Perform(dive, VersionWith(dive, strength)));
+    EXPECT_TRUE(dojo.Settle());
+    dojo.afterEachFrame = [] {};
+    return hold;
+}
+
+TEST(Mothlin, HerDiveEndsInAStabThatPinsAnOpponentLyingAhead) {
+    constexpr float kBeyondTheDive = 300;  // the dive itself strikes one lying closer, as a plain blow
+    Dojo dojo(kMothlin);
+    const Move& dive = MoveNamed(dojo.design, "Pin Dive");
+    const int firstHold = kFirstPairReactionId;
+    for (const auto& [strength, hold] : {std::pair{0, firstHold + 3}, {1, firstHold + 4}, {2, firstHold + 7}}) {
+        EXPECT_EQ(HoldOnOpponentLyingAhead(dojo, dive, strength, kBeyondTheDive), hold) << "strength " << strength;
+        EXPECT_GT(dojo.DamageDealt(), 0) << "strength " << strength;
+    }
+    EXPECT_EQ(HoldOnOpponentLyingAhead(dojo, dive, 1, kBeyondTheDive, false), 0) << "one standing there is untouched";
+    EXPECT_EQ(dojo.DamageDealt(), 0);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // Mothlin: a small flier who stays out of reach.
+#include <array>
 #include <stdexcept>
 
+#include "content/fighters/kit/boxes.h"
+#include "content/fighters/kit/holds.h"
 #include "content/fighters/moves/moves.h"
 
 namespace content {
@@ -75,6 +78,42 @@ Technique WingBeating(const Technique& firing) {
             }};
 }
 
+// Where her dive comes down she drives the needle into the floor ahead, and an opponent lying there is pinned and
+// stitched: each strength with its own box and hold. A standing opponent is not touched by it.
+constexpr std::array kPinBoxes{BoxType::FirstCharaExtra + 3, BoxType::FirstCharaExtra + 4,
+                               BoxType::FirstCharaExtra + 7};
+constexpr Stroke kFloorStab{swing::kPlunge, feet::kLowLunge};
+constexpr int kStabTicks = 4;
+constexpr int kStabDamage = 4;
+constexpr int kFloorReachHeight = 60;
+
+Frame FloorStab(Design& design, Grade grade) {
+    const BoxType box = kPinBoxes.at(static_cast<std::size_t>(grade.strength));
+    const Hit stab{.damage = kStabDamage, .impact = Impact::Spike, .essence = Essence::Blade, .type = box};
+    const std::vector<HoldBlow> stitches{{{swing::kPlunge, feet::kPlanted}, 5},
+                                         {{swing::kPoke, feet::kPlanted}, 4},
+                                         {{swing::kSkewer, feet::kLunge}, 7}};
+    SeizeFallen(design, box, stab, stitches, grade);
+    Frame frame = Strike(design.body, kFloorStab, kStabTicks, stab);
+    Area reach = HitArea(frame, design.body.build);
+    reach.y = 0;
+    reach.height = kFloorReachHeight;
+    frame.hit->area = reach;
+    return frame.Stopping();
+}
+
+// The stab belongs to the dive's own act: a landing cuts short a move whose act has ended in the air, so a step of
+// its own would never be played.
+Technique PinDiving(const Technique& dropping) {
+    return {dropping.role, [=](Design& design, Grade grade) {
+                Script script = dropping.build(design, grade);
+                std::vector<Frame>& dive = design.clips.at(script.back().act).frames;
+                const auto landing = std::ranges::find_if(dive, [](const Frame& f) { return f.hit.has_value(); }) + 1;
+                dive.insert(landing, FloorStab(design, grade));
+                return script;
+            }};
+}
+
 }  // namespace
 
 Design MothlinDesign() {
@@ -109,15 +148,18 @@ Design MothlinDesign() {
                            .recovery = 18}));
     design.Special({"Updraught", ZigzagForward, "Rises on a gust, needle first: an invincible answer to a jump."},
                    Rising({.swing = swing::kSkewer, .feet = feet::kFlight, .height = 170, .drift = 2}));
-    design.Special({.name = "Pin Dive",
-                    .motion = QuarterBack,
-                    .note = "In the air: dives needle first and pins a fighter to the floor. It must be guarded high.",
-                    .inAir = true},
-                   Dropping({.stroke = {swing::kPlunge, feet::kDive},
-                             .hit = {16, Impact::Spike, Guard::High, Essence::Blade},
-                             .hop = std::nullopt,
-                             .dive = {9, -15},
-                             .recovery = 18}));
+    design.Special(
+        {.name = "Pin Dive",
+         .motion = QuarterBack,
+         .note =
+             "In the air: dives needle first; it must be guarded high. Where she lands the needle goes into the floor, "
+             "and a fighter lying there is pinned and stitched.",
+         .inAir = true},
+        PinDiving(Dropping({.stroke = {swing::kPlunge, feet::kDive},
+                            .hit = {16, Impact::Spike, Guard::High, Essence::Blade},
+                            .hop = std::nullopt,
+                            .dive = {9, -15},
+                            .recovery = 18})));
     design.Super({"To the Flame", DoubleQuarterForward, "Darts in and stitches the opponent with the needle."},
                  Onslaught({.stroke = {swing::kThrust, feet::kLunge}, .hit = {10}, .distance = 420},
                            {.strokes = {{swing::kThrust}, {swing::kPoke}, {swing::kSkewer}},
