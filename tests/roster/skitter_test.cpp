@@ -2,7 +2,9 @@
 // recovery test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "content/fighters/cast.h"
 #include "tests/roster/dojo.h"
@@ -60,6 +62,46 @@ TEST(Skitter, WallSpringPouncesByTheStick) {
         } else {
             EXPECT_GT(heightAtHit, 0);
         }
+    }
+}
+
+// After the move that opens them his follow-ups are all he may do: a normal pressed in the window is refused, and
+// the follow-up still comes out after it.
+TEST(Skitter, InTheWindowAfterAWallMoveOnlyTheFollowUpComesOut) {
+    const std::vector<std::vector<const char*>> routes = {
+        {"Wall Spring", "Feint Drop"},
+        {"Rafter Cling", "Sickle Rain", "Rain Pounce"},
+    };
+    constexpr int kWindowWait = 120;
+    constexpr int kRefusalFrames = 2;
+    constexpr int kStartFrames = 3;
+    Dojo dojo(kSkitter);
+    const auto find = [&](const char* name) -> const Move& {
+        return *std::ranges::find(dojo.design.moves, name, [](const Move& m) { return m.info.name; });
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.front());
+        dojo.Reset(300);
+        const Move& opener = find(route.front());
+        dojo.Enter(NotationOf(opener, opener.versions.front().grade));
+        for (std::size_t next = 1; next < route.size(); ++next) {
+            SCOPED_TRACE(route[next]);
+            for (int frame = 0; frame < kWindowWait && !dojo.player.TestFlag(StateFlag::AllowedSpecialsOnly); ++frame)
+                dojo.Wait();
+            ASSERT_TRUE(dojo.player.TestFlag(StateFlag::AllowedSpecialsOnly));
+            const Action opening = dojo.player.CurrentAction();
+            dojo.rig.Press("1p.c");
+            for (int frame = 0; frame < kRefusalFrames; ++frame) {
+                dojo.Wait();
+                EXPECT_EQ(dojo.player.CurrentAction(), opening);
+            }
+            const Move& followUp = find(route[next]);
+            dojo.Enter(NotationOf(followUp, followUp.versions.front().grade));
+            for (int frame = 0; frame < kStartFrames && dojo.player.CurrentAction() == opening; ++frame)
+                dojo.Wait();
+            EXPECT_EQ(dojo.player.CurrentAction(), Action::Special(followUp.firstCommand));
+        }
+        ASSERT_TRUE(dojo.Settle());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "act/act_ids.h"
+#include "content/fighters/kit/boxes.h"
 #include "content/fighters/kit/common_clips.h"
 #include "effect/effect_ids.h"
 #include "fighter/chara_tables.h"
@@ -15,6 +16,7 @@ constexpr float kJumpDistance = 290;  // at the standard walking speed
 constexpr float kDashSpeed = 17;
 constexpr int kJumpDirections = 3;
 constexpr float kJumpSigns[kJumpDirections] = {0, 1, -1};
+constexpr float kWallClearance = 32;  // beyond the body and its weapons, for the cloth and the outline
 
 float Share(int step, int steps) {
     return static_cast<float>(step) / static_cast<float>(steps);
@@ -135,6 +137,31 @@ Clip Somersault(float sign, int ticks) {
     return clip;
 }
 
+// The figure moved forward: at a wall, forward is away from it.
+Pose Inset(Pose pose, float by) {
+    pose.legs.hip.x += by;
+    pose.legs.back.x += by;
+    pose.legs.front.x += by;
+    return pose;
+}
+
+// At the wall the origin is held at the screen's edge, so the figure is drawn in from it by as much of it as
+// reaches behind the origin; on the last tick the body is set where it has been drawn.
+Clip AtTheWall(const Pose& pose, int ticks, const Build& build) {
+    float rear = 0;
+    for (const FrameBox& box : BodyBoxes(Frame{1, pose}, build))
+        rear = std::min(rear, static_cast<float>(box.area.x));
+    const Skeleton bones = Solve(pose, build);
+    for (const Limb limb : {Limb::Main, Limb::Off}) {
+        for (const Edge& edge : EdgesOf(bones, limb))
+            rear = std::min({rear, edge.base.x, edge.tip.x});
+    }
+    const float inset = kWallClearance - rear;
+    Frame leaving{1, pose};
+    leaving.Shifting({inset, 0});
+    return {{ticks - 1, Inset(pose, inset)}, leaving};
+}
+
 void AddJumpClips(ClipTable& table, const Design& design) {
     const Body& body = design.body;
     const float gravity = -GetCharaParamF(design.id, CharaFloat::Gravity);
@@ -172,11 +199,14 @@ void AddJumpClips(ClipTable& table, const Design& design) {
     table[kAirDashForward] = {
         Frame(14, Blown({legs::kFlying, trunk::kRun}, {-1.8F, 0.5F})).Moving({14, 0}, {-0.4F, 0})};
     table[kAirDashBack] = {Frame(12, top).Moving({-12, 0}, {0.4F, 0})};
-    table[kWallKick] = {{5, top}};
+    table[kWallKick] = AtTheWall(top, 5, body.build);
     table[kWallJump] = leap({forward * 1.3F, takeOffSpeed(kDoubleJumpHeight)});
     table[kWallDive] = {Frame(18, falling).Moving({11, -6})};
     table[kWallDiveLanding] = {{8, squat}};
-    table[kWallRecovery] = {Frame(10, top).Invincible().Weightless().Saying(Cry::Recover)};
+    table[kWallRecovery] = AtTheWall(top, 10, body.build);
+    for (Frame& frame : table[kWallRecovery].frames)
+        frame.Invincible().Weightless();
+    table[kWallRecovery].frames.front().Saying(Cry::Recover);
     table[kWallRecoveryJump] = leap({forward, takeOffSpeed(kDoubleJumpHeight)});
     table[kWallRecoveryDive] = table[kWallDive];
 }

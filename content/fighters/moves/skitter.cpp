@@ -78,11 +78,11 @@ void AddWallActs(Design& design) {
 }
 
 // A moment on the wall before he springs off it; the stick, as it ends, picks the pounce. While he perches after
-// a special move, the moves that start from the wall may be given.
+// a special move, the moves that start from the wall may be given, and nothing else.
 SeqStep Perch(Design& design, int ticks, SeqEnd end) {
     Clip clip;
-    clip.Add({2, Blend(design.body.Stance(), kClinging, 0.6F)}).Stopping().Playing(Sfx::Skid);
-    clip.Add({ticks, kClinging});
+    clip.Add({2, Blend(design.body.Stance(), kClinging, 0.6F)}).Stopping().Playing(Sfx::Skid).FollowUpsOnly();
+    clip.Add({ticks, kClinging}).FollowUpsOnly();
     return design.Step(clip.With(KeyFlag::NoGravity).With(KeyFlag::SpecialWindow), end);
 }
 
@@ -160,12 +160,12 @@ void AddWallPrograms(Design& design) {
 
 // ---- From the wall: the moves he may give while he perches after Rafter Cling or Wall Spring ----
 
-// The window that lets a follow-up cut in, on every frame after the clip's last shot.
+// The window that lets a follow-up, and only a follow-up, cut in, on every frame after the clip's last shot.
 void OpenWindowAfterLastShot(Clip& clip) {
     const auto fired = std::ranges::find_if(clip.frames.rbegin(), clip.frames.rend(),
                                             [](const Frame& frame) { return frame.key.frameEvent != kNoFrameEvent; });
     for (auto frame = fired.base(); frame != clip.frames.end(); ++frame)
-        frame->With(KeyFlag::SpecialWindow);
+        frame->With(KeyFlag::SpecialWindow).FollowUpsOnly();
 }
 
 // Hurls three sickles down across the stage from his perch, and may dive after them.
