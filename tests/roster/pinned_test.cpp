@@ -1,11 +1,16 @@
 // Acts, reactions and boxes whose numbers the engine treats specially, reached by playing the moves that carry them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "act/act_ids.h"
+#include "act/tcb_hit.h"
 #include "act/tcb_pool.h"
+#include "act/units.h"
 #include "content/fighters/cast.h"
 #include "fighter/moves/move_choice.h"
 #include "fighter/states/action_states.h"
+#include "hit/box_content.h"
 #include "tests/roster/dojo.h"
 
 namespace {
@@ -196,6 +201,87 @@ TEST(Mothlin, HerDiveEndsInAStabThatPinsAnOpponentLyingAhead) {
     }
     EXPECT_EQ(HoldOnOpponentLyingAhead(dojo, dive, 1, kBeyondTheDive, false), 0) << "one standing there is untouched";
     EXPECT_EQ(dojo.DamageDealt(), 0);
+}
+
+// What the partner does when a normal meets it: its first reaction, the hit stop it takes, and how high it flies.
+struct Outcome {
+    int reaction = -1;
+    int hitStop = 0;
+    float highest = 0;
+};
+
+constexpr int IdOf(ReactionAction reaction) {
+    return static_cast<int>(reaction);
+}
+
+Outcome Strike(Dojo& dojo, const std::function<void()>& play, int gap = 140) {
+    Outcome outcome;
+    dojo.afterEachFrame = [&] {
+        if (outcome.reaction < 0 && dojo.partner.IsInReaction()) {
+            outcome.reaction = dojo.partner.GetActionId();
+            outcome.hitStop = dojo.partner.body->hit.hitStopAtStart;
+        }
+        outcome.highest = std::max(outcome.highest, dojo.partner.body->y);
+    };
+    dojo.Reset(gap);
+    play();
+    EXPECT_TRUE(dojo.Settle());
+    dojo.afterEachFrame = [] {};
+    return outcome;
+}
+
+// Their first attack row is pinned, and is the row of one of their heavy normals; their light normals, whose row it is
+// for the others, hit as lights.
+TEST(PinnedRows, VermilAndTollanStrikeWithTheirOwnFirstAttackRow) {
+    constexpr std::uint8_t kHeavyHitLevel = 2;
+    constexpr std::uint8_t kFinishHitLevel = 4;
+    constexpr float kLaunchHeight = 200;  // well above a plain knock-away
+    constexpr int kJumpFrames = 60;
+    const auto firstRow = [](int chara) { return GetCharaBoxAttrs(chara).low.front(); };
+    const auto bytes = [](const BoxAttr& row) {
+        return std::array<int, 5>{static_cast<int>(row.kind), row.hitLevel, row.blow, row.punishBlow, row.hitSound};
+    };
+    EXPECT_EQ(bytes(firstRow(kVermil)), (std::array{5, 2, 24, 33, 7}));
+    EXPECT_EQ(bytes(firstRow(kTollan)), (std::array{4, 4, 8, 11, 3}));
+    EXPECT_EQ(bytes(firstRow(kFusewick)), bytes(AttributesOf({.impact = Impact::Light, .essence = Essence::Blunt})));
+
+    for (const int chara : {kVermil, kTollan}) {
+        SCOPED_TRACE(chara);
+        Dojo dojo(chara);
+        for (const Notation& light : {Notation{"", "A"}, Notation{"2", "A"}}) {
+            const int reaction = Strike(dojo, [&] { dojo.Enter(light); }).reaction;
+            EXPECT_TRUE(reaction == IdOf(ReactionAction::HitHighLight) || reaction == IdOf(ReactionAction::HitLowLight))
+                << light.stick << reaction;
+        }
+    }
+
+    Outcome cut;
+    {
+        Dojo vermil(kVermil);
+        cut = Strike(vermil, [&] { vermil.Enter({"2", "C"}); });
+    }
+    EXPECT_EQ(cut.reaction, IdOf(ReactionAction::BlowAway));
+    EXPECT_EQ(cut.hitStop, FramesToTicks(GetHitLevelRow(kVermil, kHeavyHitLevel).hitStop));
+    EXPECT_GT(cut.highest, kLaunchHeight) << "his rising cut launches";
+
+    Dojo tollan(kTollan);
+    const Outcome jumpIn = Strike(
+        tollan,
+        [&] {
+            constexpr float kStrikeHeight = 280;
+            tollan.Enter({"9", ""});
+            bool rose = false;
+            for (int frame = 0; frame < kJumpFrames; ++frame) {
+                const float height = tollan.player.body->y;
+                rose |= height > kStrikeHeight;
+                if (rose && height < kStrikeHeight) break;
+                tollan.Wait();
+            }
+            tollan.Enter({"", "C"});
+        },
+        320);
+    EXPECT_EQ(jumpIn.reaction, IdOf(ReactionAction::HitHighHeavy));
+    EXPECT_EQ(jumpIn.hitStop, FramesToTicks(GetHitLevelRow(kTollan, kFinishHitLevel).hitStop));
 }
 
 }  // namespace

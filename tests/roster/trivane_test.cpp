@@ -6,6 +6,7 @@
 #include "act/tcb_pool.h"
 #include "content/fighters/cast.h"
 #include "effect/bullet.h"
+#include "fighter/states/reaction_content.h"
 #include "tests/roster/dojo.h"
 
 namespace {
@@ -111,6 +112,41 @@ TEST(Trivane, InTheSimpleStyleBChangesTheMaskAndDownBEnters) {
             dojo.player.SetUpCommandState();
             EXPECT_EQ(dojo.player.hookStance, *stick == 0 ? (stance + 1) % 3 : stance);
         }
+    }
+}
+
+// His list opens with records for ids 0-4, read as a launch; an opponent who guards his blows still guards as usual.
+TEST(Trivane, HisOwnGuardRecordsLeaveAGuardOfHisBlowsAsItWas) {
+    constexpr int kLaunchedParameter = 8;
+    const std::span<const ReactionAttr> records = GetCharaReactionRecords(kTrivane);
+    for (int id = 0; id < 5; ++id) {
+        SCOPED_TRACE(id);
+        const auto record = std::ranges::find(records, id, &ReactionAttr::id);
+        ASSERT_NE(record, records.end());
+        EXPECT_EQ(record->stance, id == 2 ? Stance::StandHit : Stance::AirHit);
+        EXPECT_EQ(record->inputKind, InputKind::Launched);
+        EXPECT_EQ(record->actionParameter, kLaunchedParameter);
+    }
+
+    Dojo dojo(kTrivane);
+    for (const auto& [guard, stick] :
+         {std::pair{ReactionAction::Guard, "2p.right"}, {ReactionAction::CrouchGuard, "2p.right 2p.down"}}) {
+        SCOPED_TRACE(stick);
+        bool guarded = false;
+        dojo.afterEachFrame = [&] {
+            dojo.rig.Hold(stick);
+            if (!dojo.partner.IsDoing(guard)) return;
+            guarded = true;
+            EXPECT_FALSE(dojo.partner.IsAirborne());
+            EXPECT_NE(dojo.partner.actionParameter, kLaunchedParameter);
+        };
+        dojo.Reset(140);
+        dojo.Enter({"", "A"});
+        dojo.Settle();
+        dojo.afterEachFrame = [] {};
+        dojo.rig.Release(stick);
+        EXPECT_TRUE(guarded);
+        EXPECT_EQ(dojo.DamageDealt(), 0);
     }
 }
 

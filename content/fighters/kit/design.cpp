@@ -196,6 +196,31 @@ int Design::AddBullet(const BulletData& bullet, std::optional<int> globalId) {
     return local;
 }
 
+namespace {
+
+// Projectiles have boxes of their own, so no normal takes the rows of this impact.
+constexpr Hit kSpareNormal{.impact = Impact::Shot, .essence = Essence::Blunt};
+
+}  // namespace
+
+void Design::PinNormalRow(BoxType type, const BoxAttr& attr) {
+    if (movedRow_) throw std::logic_error("a fighter has one spare row for its normals");
+    const auto row = [this](BoxType of) -> BoxAttr& {
+        return boxAttrs.low.at(static_cast<std::size_t>(of - BoxType::FirstCharaAttack));
+    };
+    row(NormalBoxType(kSpareNormal)) = row(type);
+    row(type) = attr;
+    movedRow_ = type;
+}
+
+BoxType Design::NormalRow(const Hit& hit) const {
+    if (hit.type) return *hit.type;
+    const BoxType row = NormalBoxType(hit);
+    if (!movedRow_) return row;
+    if (row == NormalBoxType(kSpareNormal)) throw std::logic_error("a normal takes the spare row");
+    return row == *movedRow_ ? NormalBoxType(kSpareNormal) : row;
+}
+
 BoxType Design::SpecialBoxType(const Hit& hit) {
     const BoxAttr wanted = AttributesOf(hit);
     for (int row = BoxType::FirstCharaSpecial - BoxType::FirstCharaAttack; row < kCharaAttackBoxCount; ++row) {

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "content/cpu/cpu_profile.h"
@@ -111,6 +112,11 @@ public:
     // Answers the projectile's local id; `globalId` pins it.
     int AddBullet(const BulletData& bullet, std::optional<int> globalId = {});
     int Scaled(int damage) const { return std::max(damage * body.power / 100, damage > 0 ? 1 : 0); }
+    // Gives one of the rows of the normals the attributes that the engine pins to it for this fighter. The normals that
+    // would take the row take a spare one with its former attributes, and a normal whose hit names the row takes it.
+    void PinNormalRow(BoxType type, const BoxAttr& attr);
+    // The row of a normal's hit.
+    BoxType NormalRow(const Hit& hit) const;
     BoxAttr& ExtraBox(BoxType type) {
         return boxAttrs.high.at(static_cast<std::size_t>(type - BoxType::FirstCharaExtra));
     }
@@ -138,6 +144,7 @@ private:
     void ForbidTalis(const Script& script);
 
     int nextAct_;
+    std::optional<BoxType> movedRow_;  // the pinned row whose normals take the spare one
     int commandCount_ = 0;
 };
 

@@ -39,6 +39,9 @@ enum Blow : std::uint8_t {
     kFinishBlow,
     kSkywardBlow,
     kRecoverableWallBlow,
+    // Rows that a character's pinned attack row names.
+    kHighLaunchBlow = 24,
+    kCounterLaunchBlow = 33,
 };
 
 // Rows of the damage-rate table: how much a hit weakens the rest of its combo.
@@ -137,6 +140,9 @@ CommonHitData MakeCommonHitData() {
     data.blows[kLaunchBlow] = arc(44, -2.5F, 27);  // a little higher than a jump, so that air attacks meet it
     data.blows[kLiftBlow] = arc(40, -3, 19);
     data.blows[kPopBlow] = arc(36, -2.5F, 16);
+    // A launch to follow in the air, and the longer one of a counter hit.
+    data.blows[kHighLaunchBlow] = data.blows[kLaunchBlow];
+    data.blows[kCounterLaunchBlow] = arc(52, -2, 29);
     data.blows[kBlastBlow] = arc(50, -11, 14);
     // The wall slam of a combo holds the opponent for the next hit; the one a counter hit sends to the wall can be
     // broken with the recovery input, and a climber then clings there.

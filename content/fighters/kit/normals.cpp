@@ -105,7 +105,7 @@ Clip NormalClip(const Design& design, AttackAction attack, Normal normal) {
     normal.hit.damage = design.Scaled(normal.hit.damage);
     Clip clip = Attack(design.body, normal.stroke, normal.timing, normal.hit);
     Frame& strike = clip.StrikeFrame();
-    strike.hit->type = NormalBoxType(*strike.hit);
+    strike.hit->type = design.NormalRow(*strike.hit);
     if (normal.advance != 0) {
         (&strike - 1)->Moving({normal.advance, 0});
         (&strike + 1)->Stopping();

@@ -24,6 +24,14 @@ constexpr Stroke kHaymaker{swing::kHook, feet::kLunge};
 constexpr Stroke kClap{swing::kScissor, feet::kLunge};
 constexpr Sprite kPeal{Glyph::Ring, {1.2F, 1.4F}, {210, 150}};
 
+// His first attack row is pinned: his jumping heavy, which stops the fight as long as a finishing blow, floats an
+// airborne opponent it meets in the air, and on a counter hit drives it into the floor.
+constexpr std::uint8_t kFinishHitLevel = 4;
+constexpr std::uint8_t kPopBlow = 8;
+constexpr std::uint8_t kFloorBlow = 11;
+constexpr BoxAttr kJumpingHeavyRow{BoxKind::Heavy, kFinishHitLevel, kPopBlow, kFloorBlow,
+                                   static_cast<std::uint8_t>(HitSound::BluntHeavy)};
+
 // His hook lets the first three of these boxes catch only an opponent who is reeling, and the next three only one who
 // stands or walks, so the clap ends combos and beats a fighter who waits, but loses to any attack or jump.
 constexpr int kFirstReelingHold = 2;
@@ -57,6 +65,8 @@ Design TollanDesign() {
     design.trait = "Short arms and heavy hands. Once he is close, there is always another punch coming.";
     design.NormalOf(AttackAction::Medium).advance = 9;
     design.NormalOf(AttackAction::Heavy).advance = 11;
+    design.PinNormalRow(BoxType::FirstCharaAttack, kJumpingHeavyRow);
+    design.NormalOf(AttackAction::AirHeavy).hit.type = BoxType::FirstCharaAttack;
     design.NormalOf(AttackAction::CrouchHeavy).advance = 12;
     design.NormalOf(AttackAction::HeavyCommand1).stroke = kClap;
 

@@ -12,12 +12,22 @@ constexpr Body kBody{
     .victory = {legs::kNarrow, {-2, 6, 0, {-128, 0.98F}, -150, {-40, 0.45F}, 60, 0}},
 };
 
+// His first attack row is pinned: his crouching rising cut, which launches at the heavy hit level into the common high
+// launch, or on a counter hit into the longer one.
+constexpr std::uint8_t kHeavyHitLevel = 2;
+constexpr std::uint8_t kHighLaunchBlow = 24;
+constexpr std::uint8_t kCounterLaunchBlow = 33;
+constexpr BoxAttr kRisingCutRow{BoxKind::Launch, kHeavyHitLevel, kHighLaunchBlow, kCounterLaunchBlow,
+                                static_cast<std::uint8_t>(HitSound::BladeHeavy)};
+
 }  // namespace
 
 Design VermilDesign() {
     Design design(kVermil, kBody, CpuStyle::AllRounder);
     design.trait =
         "An answer to everything: a shot, a rising cut, a lunge, and a parry that turns a blow against its owner.";
+    design.PinNormalRow(BoxType::FirstCharaAttack, kRisingCutRow);
+    design.NormalOf(AttackAction::CrouchHeavy).hit.type = BoxType::FirstCharaAttack;
     design.Special({.name = "Dawn Crescent",
                     .motion = QuarterForward,
                     .note = "A blade of light that flies the length of the stage.",

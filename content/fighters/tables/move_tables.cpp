@@ -176,8 +176,22 @@ void AddThrowVictimRecords(int chara, std::vector<ReactionAttr>& records) {
                        kHeldActionParameter});
 }
 
+// Trivane's list opens with records for the guards, read as a launch like his throws. A guard never starts with his
+// records in force (the action that leads into it has already dropped the thrower), so only his opponent's footing
+// upkeep reads them, and that leaves a guard on the ground or in the air as the common records do.
+void AddGuardRecords(int chara, std::vector<ReactionAttr>& records) {
+    if (chara != kTrivane) return;
+    using enum ReactionAction;
+    for (const ReactionAction guard : {Guard, CrouchGuard, AirGuard}) {
+        records.push_back({static_cast<std::uint16_t>(ToIndex(guard)), 0,
+                           guard == AirGuard ? Stance::StandHit : Stance::AirHit, InputKind::Launched,
+                           kHeldActionParameter});
+    }
+}
+
 std::vector<ReactionAttr> ReactionsOf(const Design& design) {
     std::vector<ReactionAttr> records;
+    AddGuardRecords(design.id, records);
     AddThrowVictimRecords(design.id, records);
     for (const PairSeqStep& step : design.pairSteps) {
         const auto id = static_cast<std::uint16_t>(kFirstPairReactionId + step.program);
