@@ -16,7 +16,7 @@ constexpr Body kBody{
     .victory = {legs::kStance, {-8, -16, 0, {138, 0.9F}, 90, {48, 0.85F}, 90, 0}},
     .walkSpeed = 5.8F,
     .jumpHeight = 290,
-    .power = 90,
+    .power = 87,
 };
 
 constexpr Stroke kStraight{swing::kCross, feet::kLunge};
