@@ -28,7 +28,7 @@ const AirFighter kAirFighters[] = {
 };
 
 // Opponents of different styles and sizes.
-constexpr int kOpponents[] = {kTollan, kGrumbold};
+constexpr int kOpponents[] = {kTollan, kGrumbold, kVermil, kHalcyre};
 
 // The actions of all the moves' versions, with the moves' names.
 using ActionNames = std::vector<std::pair<Action, std::string>>;
