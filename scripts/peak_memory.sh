@@ -56,9 +56,9 @@ xdotool key Escape
 wait "$pid"
 echo "peak memory ${peak} MB after ${seconds} s (reach ${limit_mb} MB)"
 
-# The rankings the play left behind: a cleared story shows on the clear-time page.
+# The rankings the play left behind, once each page has drawn all its rows: a cleared story shows on the clear-time page.
 for page in 1 2 3 4; do
-    printf 'until attract ranking%d\nwait 90\nshot %s\n' "$page" "$build/peak_memory_ranking$page.png"
+    printf 'until attract ranking%d\nwait 300\nshot %s\n' "$page" "$build/peak_memory_ranking$page.png"
 done | "$build/qv1_rig" --state "$XDG_STATE_HOME/qv1" >/dev/null
 echo "rankings after the play: $build/peak_memory_ranking[1-4].png"
 ((peak <= limit_mb))
