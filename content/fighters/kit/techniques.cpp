@@ -261,6 +261,19 @@ Technique Grappling(const Grapple& grapple) {
     return {grapple.antiAir ? CpuMoveRole::AntiAir : CpuMoveRole::Grab, build};
 }
 
+Technique Laying(int shot, const Lay& lay) {
+    const auto build = [=](Design& design, Grade grade) -> Script {
+        const Body& body = design.body;
+        const auto [light, medium, charged] = lay.windUp;
+        const auto [near, middle, far] = lay.distance;
+        Clip clip = WindUp(body, lay.stroke, grade.Pick(light, medium, charged));
+        clip.Add(Strike(body, lay.stroke, 5)).Firing(shot, {grade.Pick(near, middle, far), 0}).Playing(Sfx::Step);
+        clip.Append(Recover(body, lay.stroke, lay.recovery));
+        return {design.Step(clip)};
+    };
+    return {CpuMoveRole::Utility, build};
+}
+
 Technique Vanishing(int distance) {
     const auto build = [=](Design& design, Grade grade) -> Script {
         const Body& body = design.body;

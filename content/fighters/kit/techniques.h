@@ -2,6 +2,8 @@
 // levels and the supers' invincibility follow from the grade. Damage is the total of all hits.
 #pragma once
 
+#include <array>
+
 #include "content/fighters/kit/holds.h"
 #include "content/fighters/kit/shots.h"
 
@@ -101,6 +103,16 @@ struct Gesture {
     std::optional<Sprite> aura;
 };
 Technique Gesturing(const Gesture& gesture);
+
+// Sets one of the fighter's objects down on the floor ahead: a wind-up, the placing and a recovery, further with B and
+// C.
+struct Lay {
+    Stroke stroke;
+    std::array<int, 3> windUp;      // by strength: A, B, C
+    std::array<float, 3> distance;  // ahead of the body, by strength
+    int recovery = 15;
+};
+Technique Laying(int shot, const Lay& lay);
 
 // Waits for a blow and answers it with the hold. Only for the two characters whose hook catches.
 Technique Countering(const std::vector<HoldBlow>& blows);

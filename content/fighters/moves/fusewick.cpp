@@ -64,18 +64,6 @@ int AddLantern(Design& design, int blast) {
     return shot;
 }
 
-// Sets a lantern on the floor ahead of him, further with B and C; it waits for five seconds to be lit.
-Technique Planting(int lantern) {
-    const auto build = [=](Design& design, Grade grade) -> Script {
-        const Body& body = design.body;
-        Clip clip = WindUp(body, kPlant, grade.Pick(12, 10, 11));
-        clip.Add(Strike(body, kPlant, 5)).Firing(lantern, {grade.Pick(120.0F, 200.0F, 290.0F), 0}).Playing(Sfx::Step);
-        clip.Append(Recover(body, kPlant, 15));
-        return {design.Step(clip)};
-    };
-    return {CpuMoveRole::Utility, build};
-}
-
 Shot Spark(int damage, float speed) {
     constexpr Area kSparkBox{-40, -35, 80, 70};
     return {.look = {Glyph::Comet, {0.9F, 0.8F}},
@@ -111,12 +99,13 @@ Design FusewickDesign() {
         {"Roman Candle", QuarterForward,
          "A spark that skims along at waist height; the first lantern of his that it reaches goes off."},
         Firing({.stroke = {swing::kThrust, feet::kRooted}, .shot = Spark(13, 8), .startup = 12, .recovery = 24}));
-    design.Special({.name = "Lantern",
-                    .motion = DownDown,
-                    .note = "Sets a lantern on the floor ahead of him, further with B and C: a spark or a blast sets "
-                            "it off. Two at a time.",
-                    .limitGroup = 0},
-                   Planting(lantern));
+    design.Special(
+        {.name = "Lantern",
+         .motion = DownDown,
+         .note = "Sets a lantern on the floor ahead of him, further with B and C: a spark or a blast sets "
+                 "it off. Two at a time.",
+         .limitGroup = 0},
+        Laying(lantern, {.stroke = kPlant, .windUp = {12, 10, 11}, .distance = {120, 200, 290}, .recovery = 15}));
     design.Special({"Match Flick", QuarterBack, "A quick jab of the lit pole end that starts almost at once."},
                    Rushing({.stroke = {swing::kPoke, feet::kStep},
                             .hit = {12, Impact::Medium, Guard::Any, Essence::Fire},

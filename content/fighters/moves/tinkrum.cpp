@@ -291,18 +291,6 @@ int AddCart(Design& design, int runaway) {
 
 constexpr Stroke kSetDown{swing::kPlunge, feet::kRooted};
 
-// Winds the cart and sets it down ahead of him, further with B and C.
-Technique SettingDown(int cart) {
-    const auto build = [=](Design& design, Grade grade) -> Script {
-        const Body& body = design.body;
-        Clip clip = WindUp(body, kSetDown, grade.Pick(14, 12, 13));
-        clip.Add(Strike(body, kSetDown, 5)).Firing(cart, {grade.Pick(270.0F, 350.0F, 430.0F), 0}).Playing(Sfx::Step);
-        clip.Append(Recover(body, kSetDown, 16));
-        return {design.Step(clip)};
-    };
-    return {CpuMoveRole::Utility, build};
-}
-
 // His barge knocks his cart along as it knocks the buyer over, and the buyer's special moves glance off the pack
 // that he bustles in behind.
 Technique Barging() {
@@ -485,13 +473,14 @@ Design TinkrumDesign() {
                     "Closes the tongs on a buyer well out of arm's reach, past any guard, and works him over: A "
                     "slams him down close by, B swings him round and away, C shakes him about first."},
                    Gripping());
-    design.Special({.name = "Clockwork Cart",
-                    .motion = HalfBack,
-                    .note = "Winds up a toy cart and sets it down ahead, further with B and C. A ware or a barge "
-                            "sets it rolling into the buyer, off his feet; it spills a tonic that whoever reaches "
-                            "it first may drink.",
-                    .limitGroup = 1},
-                   SettingDown(cart));
+    design.Special(
+        {.name = "Clockwork Cart",
+         .motion = HalfBack,
+         .note = "Winds up a toy cart and sets it down ahead, further with B and C. A ware or a barge "
+                 "sets it rolling into the buyer, off his feet; it spills a tonic that whoever reaches "
+                 "it first may drink.",
+         .limitGroup = 1},
+        Laying(cart, {.stroke = kSetDown, .windUp = {14, 12, 13}, .distance = {270, 350, 430}, .recovery = 16}));
     design.Super(
         {"Clearance Sale", DoubleQuarterForward, "Empties the pack at the buyer: five wares, one after another."},
         Rummaging());
