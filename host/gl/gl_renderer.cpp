@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
+#include <unordered_set>
 #include <utility>
 
 using namespace platform;
@@ -24,9 +25,11 @@ constexpr uint64_t kIdleFramesBeforeEviction = 300;
 
 enum Attribute { kPosition, kColor, kTexCoord };
 
-// The ids of textures destroyed since the last frame was drawn, told on whichever thread destroyed them.
+// The ids of textures destroyed since the last frame was drawn, told on whichever thread destroyed them. Only a texture
+// with a device copy is listed, so the list stays short however long the game runs without drawing.
 struct RetiredTextures {
     std::mutex lock;
+    std::unordered_set<uint32_t> onDevice;
     std::vector<uint32_t> ids;
 };
 
@@ -38,7 +41,17 @@ RetiredTextures& Retired() {
 void OnTextureRetired(uint32_t id) {
     RetiredTextures& retired = Retired();
     const std::scoped_lock hold(retired.lock);
-    retired.ids.push_back(id);
+    if (retired.onDevice.erase(id) > 0) retired.ids.push_back(id);
+}
+
+void SetOnDevice(uint32_t id, bool onDevice) {
+    RetiredTextures& retired = Retired();
+    const std::scoped_lock hold(retired.lock);
+    if (onDevice) {
+        retired.onDevice.insert(id);
+    } else {
+        retired.onDevice.erase(id);
+    }
 }
 
 // The back buffer is drawn upside down, which puts its top row first and makes OpenGL fill top and left edges.
@@ -180,7 +193,17 @@ GlRenderer::GlRenderer(SDL_Window* window, void* context, int width, int height)
 
 GlRenderer::~GlRenderer() {
     Texture::SetRetireListener(nullptr);
+    RetiredTextures& retired = Retired();
+    const std::scoped_lock hold(retired.lock);
+    retired.onDevice.clear();
+    retired.ids.clear();
     SDL_GL_DeleteContext(context);
+}
+
+size_t GlRenderer::RetiredTextureCount() {
+    RetiredTextures& retired = Retired();
+    const std::scoped_lock hold(retired.lock);
+    return retired.ids.size();
 }
 
 bool GlRenderer::CreateProgram() {
@@ -266,7 +289,10 @@ void GlRenderer::BindTexture(const Texture* texture) {
     if (texture == nullptr) return glBindTexture(GL_TEXTURE_2D, whiteTexture);
     const auto [place, isNew] = textures.try_emplace(texture->Id());
     ResidentTexture& resident = place->second;
-    if (isNew) resident.name = CreateTexture();
+    if (isNew) {
+        resident.name = CreateTexture();
+        SetOnDevice(texture->Id(), true);
+    }
     glBindTexture(GL_TEXTURE_2D, resident.name);
     if (isNew || resident.revision != texture->Revision()) Upload(*texture);
     resident.revision = texture->Revision();
@@ -317,8 +343,10 @@ void GlRenderer::DropRetiredTextures() {
 void GlRenderer::EvictIdleTextures() {
     std::erase_if(textures, [this](const auto& entry) {
         const bool idle = frameNumber - entry.second.lastUsedFrame > kIdleFramesBeforeEviction;
-        if (idle) glDeleteTextures(1, &entry.second.name);
-        return idle;
+        if (!idle) return false;
+        glDeleteTextures(1, &entry.second.name);
+        SetOnDevice(entry.first, false);
+        return true;
     });
 }
 

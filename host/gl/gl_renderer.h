@@ -36,6 +36,9 @@ public:
     // How many textures have a copy on the device.
     size_t ResidentTextureCount() const { return textures.size(); }
 
+    // How many destroyed textures still wait for their device copy to go.
+    static size_t RetiredTextureCount();
+
 private:
     struct ResidentTexture {
         unsigned name = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gfx/renderer.h"
+#include "host/gl/gl_renderer.h"
 #include "host/sim/sim_host.h"
 
 namespace {
@@ -113,6 +114,16 @@ TEST_F(Renderer, ADestroyedTexturesDeviceCopyGoesAtOnceAndAnIdleOneStaysAWhile) 
     textureMgr.Release(dropped);
     Show();
     EXPECT_EQ(window.ResidentTextureCount(), 1u);
+
+    // Textures that were never drawn leave nothing behind, however many come and go between frames.
+    for (int i = 0; i < 50; ++i)
+        textureMgr.Release(Make(1, 1, TextureFormat::X1R5G5B5, {0x001F}));
+    EXPECT_EQ(host::GlRenderer::RetiredTextureCount(), 0u);
+    textureMgr.Release(kept);
+    EXPECT_EQ(host::GlRenderer::RetiredTextureCount(), 1u);
+    Show();
+    EXPECT_EQ(host::GlRenderer::RetiredTextureCount(), 0u);
+    EXPECT_EQ(window.ResidentTextureCount(), 0u);
 }
 
 TEST_F(Renderer, AFloorInSpaceRunsToItsHorizonBetweenTheQuadsAndItsUndersideIsCulled) {
