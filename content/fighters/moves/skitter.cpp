@@ -1,6 +1,7 @@
 // Skitter: a thief who comes from above.
 #include <array>
 
+#include "act/act_ids.h"
 #include "content/fighters/moves/moves.h"
 
 namespace content {
@@ -62,7 +63,20 @@ Clip HangClip(float climb) {
     return clip.With(KeyFlag::NoGravity).Looping();
 }
 
+// Blown into the wall, he takes hold of it at once, drawn where he then hangs rather than as far in as another
+// fighter breaking the fall there; the perch and the hang go on from the same place.
+Clip WallRecoveryClip() {
+    const Pose brace = Inset({legs::kCoiled, trunk::kGuard, -6}, kWallInset);
+    Clip clip;
+    clip.Ease(brace, kClinging, 5, 2);
+    for (Frame& frame : clip.frames)
+        frame.Invincible().Weightless();
+    clip.frames.front().Saying(Cry::Recover);
+    return clip;
+}
+
 void AddWallActs(Design& design) {
+    design.AddClip(WallRecoveryClip(), BodyAct::kWallRecovery);
     design.AddClip(HangClip(0), kHang);
     design.AddClip(HangClip(kClimbSpeed), kClimbUp);
     design.AddClip(HangClip(-kClimbSpeed), kClimbDown);
