@@ -56,9 +56,11 @@ xdotool key Escape
 wait "$pid"
 echo "peak memory ${peak} MB after ${seconds} s (reach ${limit_mb} MB)"
 
-# The rankings the play left behind, once each page has drawn all its rows: a cleared story shows on the clear-time page.
+# The rankings the play left behind, each page photographed while its lower five rows stand and again while its upper
+# five do: a cleared story shows on the clear-time page (3).
 for page in 1 2 3 4; do
-    printf 'until attract ranking%d\nwait 300\nshot %s\n' "$page" "$build/peak_memory_ranking$page.png"
+    printf 'until attract ranking%d\nwait 220\nshot %s\nwait 200\nshot %s\n' "$page" \
+        "$build/peak_memory_ranking${page}_6-10.png" "$build/peak_memory_ranking${page}_1-5.png"
 done | "$build/qv1_rig" --state "$XDG_STATE_HOME/qv1" >/dev/null
-echo "rankings after the play: $build/peak_memory_ranking[1-4].png"
+echo "rankings after the play: $build/peak_memory_ranking[1-4]_{1-5,6-10}.png"
 ((peak <= limit_mb))
