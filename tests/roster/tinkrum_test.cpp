@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "act/act_bank.h"
@@ -210,6 +211,13 @@ std::vector<const CTcb*> Carts() {
     return OwnShots([](const BulletData& data) { return data.group == kCartGroup; });
 }
 
+// Sets his cart down and answers the one that then stands, if it is the only cart.
+std::optional<int> SetDownCart(Dojo& dojo) {
+    const Move& cart = MoveNamed(dojo.design, "Clockwork Cart");
+    if (!dojo.Perform(cart, cart.versions.front()) || !dojo.Settle() || Carts().size() != 1) return std::nullopt;
+    return Carts().front()->attackSource;
+}
+
 std::vector<const CTcb*> Tonics() {
     return OwnShots([](const BulletData& data) { return data.variant == BulletVariant::PickUpLife; });
 }
@@ -261,11 +269,8 @@ TEST(Tinkrum, AWareOrHisBargeSetsHisCartRollingIntoTheBuyer) {
     for (const std::string_view trigger : {"Grab Bag", "Hard Sell"}) {
         SCOPED_TRACE(trigger);
         dojo.Reset(460);
-        const Move& cart = MoveNamed(dojo.design, "Clockwork Cart");
-        ASSERT_TRUE(dojo.Perform(cart, cart.versions.front()));
-        ASSERT_TRUE(dojo.Settle());
-        ASSERT_EQ(Carts().size(), 1U);
-        const int standing = Carts().front()->attackSource;
+        const std::optional<int> standing = SetDownCart(dojo);
+        ASSERT_TRUE(standing);
 
         std::set<int> carts;
         float highest = 0;
@@ -282,7 +287,7 @@ TEST(Tinkrum, AWareOrHisBargeSetsHisCartRollingIntoTheBuyer) {
         dojo.Wait(30);
         dojo.afterEachFrame = [] {};
         EXPECT_EQ(carts.size(), 2U) << "it never rolled";
-        EXPECT_FALSE(carts.contains(standing) && Carts().size() == 1 && Carts().front()->attackSource == standing);
+        EXPECT_FALSE(carts.contains(*standing) && Carts().size() == 1 && Carts().front()->attackSource == *standing);
         EXPECT_GT(dojo.DamageDealt(), 0);
         EXPECT_GT(highest, 40) << "the buyer was not lifted";
         EXPECT_TRUE(spilled);
@@ -293,17 +298,14 @@ TEST(Tinkrum, AWareOrHisBargeSetsHisCartRollingIntoTheBuyer) {
 TEST(Tinkrum, TheBuyersBlowsLeaveHisStandingCartAlone) {
     Dojo dojo(kTinkrum);
     dojo.Reset(400);
-    const Move& cart = MoveNamed(dojo.design, "Clockwork Cart");
-    ASSERT_TRUE(dojo.Perform(cart, cart.versions.front()));
-    ASSERT_TRUE(dojo.Settle());
-    ASSERT_EQ(Carts().size(), 1U);
-    const int standing = Carts().front()->attackSource;
+    const std::optional<int> standing = SetDownCart(dojo);
+    ASSERT_TRUE(standing);
     for (const char* blow : {"2p.c", "2p.down 2p.c", "2p.down 2p.d"}) {
         dojo.rig.Press(blow);
         dojo.Wait(40);
     }
     ASSERT_EQ(Carts().size(), 1U);
-    EXPECT_EQ(Carts().front()->attackSource, standing);
+    EXPECT_EQ(Carts().front()->attackSource, *standing);
 }
 
 // Whoever reaches a tonic first drinks it, he or the buyer, and it is gone.
