@@ -10,7 +10,7 @@
 enum class AiCommand : std::uint8_t {
     End = 0,
     Stand = 1, Crouch, StandEvenIfBusy,  // each followed by AiFrames
-    Goto = 4,                            // followed by AiTarget. No jump is followed from a routine's first byte.
+    Goto = 4,  // followed by AiTarget. From a routine's first byte it is not followed, and ends with its target read
     GotoRandomCommon = 5,                // routines 112-119; 113 and 115-117 in the air
     GotoRandomOwn = 6,                   // routines 224-227
     DashForward = 8, DashBackAlt, Idle, DashBack,

@@ -30,8 +30,9 @@ bool IsLastRoutine(int routine) {
     return routine == kLastCommonRoutine || routine == kLastOwnRoutine;
 }
 
-bool TakesFrames(AiCommand command) {
-    return command >= Stand && command <= StandEvenIfBusy;
+// Read where it stands: a jump in a routine's first byte is not followed, but its target is still its parameter.
+bool TakesParameter(AiCommand command) {
+    return command >= Stand && command <= Goto;
 }
 
 // Moves the cursor one byte on, into the next routine if need be.
@@ -48,7 +49,7 @@ void SetCommand(AiController& ai, AiCommand command) {
     AiRoutineCursor& cursor = ai.cursor;
     cursor.command = command;
     cursor.dispatched = false;
-    cursor.parameter = TakesFrames(command) ? ToIndex(StepCursor(ai)) : AiRoutineCursor::kNoParameter;
+    cursor.parameter = TakesParameter(command) ? ToIndex(StepCursor(ai)) : AiRoutineCursor::kNoParameter;
 }
 
 // The routine that a selector byte jumps to; nothing for any other byte.

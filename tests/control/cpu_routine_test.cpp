@@ -79,6 +79,12 @@ TEST_F(CpuRoutine, AFullRoutineRunsOnAndItsOperandsCrossTheEnd) {
     EXPECT_EQ(Run(7), "2255299");
 }
 
+TEST_F(CpuRoutine, AJumpInARoutinesFirstByteIsPassedOverTogetherWithItsTarget) {
+    Routine(0) = {Goto, AiTarget(2), Crouch, AiFrames(3)};
+    Routine(2) = {JumpUp};
+    EXPECT_EQ(Run(6), "522225");
+}
+
 TEST_F(CpuRoutine, TheLastCommonAndTheLastOwnRoutineEndWithTheirBytes) {
     constexpr AiRoutine kCrouches{Crouch, AiFrames(0), Crouch, AiFrames(0), Crouch, AiFrames(0), Crouch, AiFrames(0)};
     AiRoutine& lastOwn = GetAiCharaData(0).tables.routines.back();
