@@ -113,7 +113,8 @@ bool IsFreeOrCancellable(const CFighter& fighter) {
 
 bool ShowsDownBox(const CTcb& body) {
     return std::ranges::any_of(body.key->jdgs, [&body](int index) {
-        return CActMgr::GetJdg(body.GetBank(), index).boxType == BoxType::HurtDown;
+        const ActJdg& box = CActMgr::GetJdg(body.GetBank(), index);
+        return box.active && box.boxType == BoxType::HurtDown;
     });
 }
 
@@ -172,13 +173,20 @@ int CountProjectiles(int side, Predicate counts) {
     for (const CTcb& object : BattleTcbs()) {
         if (object.kind != TcbKind::Projectile || !object.IsInGroup(TcbGroup::OwnedBy(side))) continue;
         const BulletData* data = GetBulletData(object.attackSource);
-        if (data != nullptr && counts(*data)) ++count;
+        if (data != nullptr && counts(object, *data)) ++count;
     }
     return count;
 }
 
 int CountProjectilesOfGroup(int side, int group) {
-    return CountProjectiles(side, [group](const BulletData& data) { return data.group == group; });
+    return CountProjectiles(side, [group](const CTcb&, const BulletData& data) { return data.group == group; });
+}
+
+// A limit leaves out the pieces that a projectile draws from the effect bank.
+int CountLimitedProjectiles(int side, int group) {
+    return CountProjectiles(side, [group](const CTcb& object, const BulletData& data) {
+        return data.group == group && object.GetBank() != kEffectActBank;
+    });
 }
 
 }  // namespace
@@ -222,16 +230,17 @@ bool EvalInputCondition(const CondContext& context, InputCondition type) {
     return false;
 }
 
-bool EvalResourceCondition(const CondContext& context, int type) {
+bool EvalResourceCondition(const CondContext& context, ResourceCondition condition) {
+    using enum ResourceCondition;
     const CFighter& fighter = *context.fighter;
-    switch (1U << type) {
-        case CommandFlag::kPoweredUp: return fighter.IsPoweredUp();
-        case CommandFlag::kPowerLevel1: return fighter.GetPowerLevel() == 1;
-        case CommandFlag::kPowerLevel2: return fighter.GetPowerLevel() == 2;
-        case CommandFlag::kPowerLevel3: return fighter.GetPowerLevel() == kMaxPowerLevel;
-        case CommandFlag::kClassLevelled: return fighter.IsNotOverheated();
-        case CommandFlag::kClassGauge: return fighter.HasGauge(kThirdOfStock);
-        case CommandFlag::kClassSuper: return CanPayForSuper(fighter);
+    switch (condition) {
+        case PoweredUp: return fighter.IsPoweredUp();
+        case PowerLevel1: return fighter.GetPowerLevel() == 1;
+        case PowerLevel2: return fighter.GetPowerLevel() == 2;
+        case PowerLevel3: return fighter.GetPowerLevel() == kMaxPowerLevel;
+        case NotOverheated: return fighter.IsNotOverheated();
+        case ThirdOfStock: return fighter.HasGauge(kThirdOfStock);
+        case SuperPaidFor: return CanPayForSuper(fighter);
         default: return true;
     }
 }
@@ -301,7 +310,7 @@ bool CanFireBullet(const CondContext& context, int limitGroup) {
     const ProjectileLimit* limit = FindProjectileLimit(context.fighter->character, limitGroup);
     if (limit == nullptr) return false;
 
-    const int live = limit->group == ProjectileLimit::kNoGroup ? 0 : CountProjectilesOfGroup(side, limit->group);
+    const int live = limit->group == ProjectileLimit::kNoGroup ? 0 : CountLimitedProjectiles(side, limit->group);
     switch (limit->mode) {
         case ProjectileLimitMode::FewerThan: return live == 0 || live < limit->count;
         case ProjectileLimitMode::AtLeast: return live >= limit->count;
@@ -313,6 +322,8 @@ bool CanFireBullet(const CondContext& context, int limitGroup) {
 }
 
 bool NoBlockingBullet(const CFighter& fighter) {
-    const auto blocks = [](const BulletData& data) { return data.flagsA.Test(BulletFlagA::BlocksOwnerActions); };
+    const auto blocks = [](const CTcb&, const BulletData& data) {
+        return data.flagsA.Test(BulletFlagA::BlocksOwnerActions);
+    };
     return CountProjectiles(fighter.side, blocks) == 0;
 }

@@ -17,8 +17,8 @@ struct CondContext {
 // False while the fighter is knocked out or both fighters are in hit stop.
 bool CommandsEnabled(const CondContext& context);
 bool EvalInputCondition(const CondContext& context, InputCondition type);
-// `type` is the number of a CommandFlag bit. The test for a super also notes in the round record what would pay.
-bool EvalResourceCondition(const CondContext& context, int type);
+// The test for a super also notes in the round record what would pay.
+bool EvalResourceCondition(const CondContext& context, ResourceCondition condition);
 // OpponentDown and WallKick change the fighters' state when they hold.
 bool CheckCommandCondition(const CondContext& context, CommandCondition condition);
 

@@ -26,6 +26,18 @@ enum class InputCondition : std::uint8_t {
     Never,
 };
 inline constexpr int kInputConditionCount = 17;
+
+// What a command asks of the gauges. Bit n of a command's flags demands condition n; numbers without a name always
+// hold.
+enum class ResourceCondition : std::uint8_t {
+    PoweredUp = 0,
+    PowerLevel1 = 2,
+    PowerLevel2 = 3,
+    PowerLevel3 = 4,
+    NotOverheated = 12,
+    ThirdOfStock = 13,
+    SuperPaidFor = 14,  // by the power-up or a stock; notes which in the round record
+};
 inline constexpr int kResourceConditionCount = 16;
 
 // The 160 command conditions. Numbers without a name never hold, but for 116-122, 132-138 and 148-154.

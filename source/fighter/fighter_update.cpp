@@ -72,7 +72,9 @@ CommandFilter MakeCommandFilter(CFighter& fighter) {
     for (int type = 0; type < kInputConditionCount; ++type)
         filter.inputHolds[type] = EvalInputCondition(filter.context, static_cast<InputCondition>(type));
     for (int type = 0; type < kResourceConditionCount; ++type) {
-        if (EvalResourceCondition(filter.context, type)) filter.resourcesHeld |= 1u << type;
+        if (EvalResourceCondition(filter.context, static_cast<ResourceCondition>(type))) {
+            filter.resourcesHeld |= 1u << type;
+        }
     }
     return filter;
 }

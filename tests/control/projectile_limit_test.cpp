@@ -1,6 +1,7 @@
 // A projectile command waits until the fighter has few enough of its shots out.
 #include <gtest/gtest.h>
 
+#include "act/act_bank.h"
 #include "control/command_conditions.h"
 #include "control/command_content.h"
 #include "effect/bullet_content.h"
@@ -25,9 +26,10 @@ protected:
         context.Init(left);
     }
 
-    void Fire(int owner, int id) {
+    static CTcb& Fire(int owner, int id) {
         CTcb& object = *CreateTcb(nullptr, owner, TcbKind::Projectile, nullptr, false);
         object.attackSource = id;
+        return object;
     }
 
     ProjectileLimit limit;
@@ -39,8 +41,10 @@ TEST_F(ProjectileLimits, AShotWaitsUntilFewerThanTheLimitAreOutAndOnlyTheOwnersC
     for (int fired = 0; fired < limit.count; ++fired) {
         EXPECT_TRUE(CanFireBullet(context, 0)) << fired;
         Fire(left.side, shot);
-        // Effects are projectile objects without a definition, and the opponent's shots are its own business.
+        // Effects are projectile objects without a definition, pieces drawn from the effect bank are not shots, and
+        // the opponent's shots are its own business.
         Fire(left.side, kNoAttackSource);
+        Fire(left.side, shot).SetBank(kEffectActBank);
         Fire(right.side, shot);
     }
     EXPECT_FALSE(CanFireBullet(context, 0));
