@@ -121,7 +121,8 @@ void AiButtonMove(AiContext& context, AiCommand button) {
 }
 
 void AiRandomButtonMove(AiContext& context, const AiRowsByArea& rows) {
-    if (context.self.CurrentAction().IsBetween(BasicAction::DashPrepare, BasicAction::TalisDash)) return;
+    // By id alone, whatever the category: actions numbered like the dash's three stages hold the move back too.
+    if (AiActionIdBetween(context.self, BasicAction::DashPrepare, BasicAction::TalisDash)) return;
     constexpr int kFarStandingArea = kAiAreaCount - kAiAreaHeightCount;
     const int area = context.self.situation.area;
     const AiRandomMove& move = ForFooting(context, rows[area == kAiNoArea ? kFarStandingArea : area]);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "control/ai_controller.h"
+#include "fighter/actions.h"
 
 // As a target zone: within the character's reach, whichever zone that is.
 inline constexpr int kAiReachTarget = 240;
@@ -33,6 +34,9 @@ bool AiIsHardDifficulty();
 // A chance in percent: four for each stage and, above the middle difficulty, `perStepAboveMiddle` for each step above
 // it and `perDifficulty` for each difficulty counted from 0.
 int AiAlertness(int perStepAboveMiddle, int perDifficulty = 0);
+
+// The current action's id lies between the ids of `first` and `last`, whatever its category.
+bool AiActionIdBetween(const CFighter& fighter, Action first, Action last);
 
 // Ticks a timer; true while it was still running.
 bool AiTimerRuns(AiController& ai, AiTimer timer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "act/direction.h"
@@ -39,23 +40,30 @@ struct LevelChance {
 constexpr LevelChance kAirRecoveryChance{15, 90};
 constexpr LevelChance kQuickRecoveryChance{8, 56};
 
-// A chance that grows with the stage and above the middle difficulty, and is scaled by a gauge.
+// A chance that grows with the stage and above the middle difficulty, and is scaled by a gauge. The act counter drops
+// the fraction of a percent; the projectile answer keeps it, so that 4.5 % succeeds on five rolls of a hundred.
+enum class Fraction : std::uint8_t { Dropped, Kept };
+
 struct CounterChance {
     int perStepAboveMiddle;
     int perDifficulty;  // added above the middle difficulty, counted from 0
     int tenthsAtFullGauge;
+    Fraction fraction;
 
     bool Roll(int gauge) const {
         constexpr int kTenths = 10;
-        const int alertness = AiAlertness(perStepAboveMiddle, perDifficulty);
-        return AiChance(alertness * tenthsAtFullGauge * gauge / (kTenths * kBgGaugeFull));
+        constexpr int kGaugeScale = kBgGaugeFull;  // the stock gauge too is read against this scale
+        const int percentTimesScale =
+            AiAlertness(perStepAboveMiddle, perDifficulty) * tenthsAtFullGauge * gauge / kTenths;
+        if (fraction == Fraction::Dropped) return AiChance(percentTimesScale / kGaugeScale);
+        return AiChanceOf(percentTimesScale, kGaugeScale);
     }
 };
 
-constexpr CounterChance kActCounterChance{12, 0, 8};
-constexpr CounterChance kGroundProjectileChance{7, 0, 9};
+constexpr CounterChance kActCounterChance{12, 0, 8, Fraction::Dropped};
+constexpr CounterChance kGroundProjectileChance{7, 0, 9, Fraction::Kept};
 // A strong CPU is quicker still to dash through a shot fired from the air.
-constexpr CounterChance kAirProjectileChance{7, 10, 9};
+constexpr CounterChance kAirProjectileChance{7, 10, 9, Fraction::Kept};
 
 // The chance in each frame of a last-ditch move: none above half life, and most when the clock runs out.
 int Desperation(const AiContext& context) {
@@ -79,12 +87,11 @@ void RequestAndHold(AiController& ai, CommonCommand command, int frames) {
     TimerBlockSet(ai.timers, AiTimer::Reaction, frames);
 }
 
-// Empties the cursor, so that the state started next runs without a dispatch and the routine ends after it.
+// Empties the cursor, so that the state started next runs without a dispatch and the routine ends after it. The
+// phase stays: an idle CPU goes on to its next situation as soon as its idle delay allows, even mid-reflex.
 void TakeOverRoutine(AiContext& context) {
     AiRelease(context);
     context.cursor = {};
-    context.ai.phase = AiPhase::Running;
-    context.ai.idle = false;
 }
 
 bool IsFreeToCounter(const AiContext& context) {
@@ -199,11 +206,13 @@ AiPadBit PickDashDirection(const AiContext& context) {
     return kClockwise[GetDirection8Even(body.Forward(target.x - body.x), target.y - body.y)];
 }
 
-// A talis dash passes through projectiles.
+// A talis dash passes through projectiles. The dash's id and those of the dash attacks are read whatever the
+// category of the current action, so that the escapes and low hits that share them hold the answer back too.
 bool TryProjectileAnswer(AiContext& context) {
     const CFighter& self = context.self;
-    const bool isDashing = self.inputFlags.Test(InputFlag::TalisDash) || self.IsDoing(BasicAction::TalisDash) ||
-                           self.CurrentAction().IsBetween(AttackAction::DashLight, AttackAction::DashHeavy);
+    const bool isDashing = self.inputFlags.Test(InputFlag::TalisDash) ||
+                           AiActionIdBetween(self, BasicAction::TalisDash, BasicAction::TalisDash) ||
+                           AiActionIdBetween(self, AttackAction::DashLight, AttackAction::DashHeavy);
     const bool isReady = !AiIsBoss(context) && IsFreeToCounter(context) && !isDashing && context.ai.cooldown == 0;
     if (!(IsRoundCall() || IsRoundFight()) || !isReady || !AiOpponentProjectileLive(context)) return false;
     const CounterChance& chance = context.opponent.IsAirborne() ? kAirProjectileChance : kGroundProjectileChance;

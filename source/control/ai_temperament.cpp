@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kPercent = 100;
+
 constexpr int kStageCount = 9;
 constexpr int kDifficultyCount = 8;
 constexpr int kMoodCount = 4;
@@ -104,6 +106,9 @@ int AiWeightedChoice(std::span<const std::uint8_t> weights) {
 }
 
 bool AiChance(int percent) {
-    constexpr int kPercent = 100;
     return RandBelow(kPercent) < percent;
+}
+
+bool AiChanceOf(int numerator, int denominator) {
+    return RandBelow(kPercent) * denominator < numerator;
 }

@@ -18,3 +18,5 @@ int AiPickIdleDelay(int choiceClass);
 int AiWeightedChoice(std::span<const std::uint8_t> weights);
 // True `percent` times in a hundred. Always draws a number.
 bool AiChance(int percent);
+// The same for a percentage of numerator / denominator, fraction included.
+bool AiChanceOf(int numerator, int denominator);
