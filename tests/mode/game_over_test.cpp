@@ -1,3 +1,4 @@
+#include "gfx/brightness.h"
 #include "tests/mode/arcade.h"
 
 namespace {
@@ -19,6 +20,7 @@ TEST_F(GameOver, LeftAloneTheCountRunsOutAndTheTitleReturns) {
     EXPECT_NEAR(FramesLeftInMode(), 30 + 540 + kGameOverFrames, 5);
     EXPECT_EQ(rig.Get("mode"), "title");
     EXPECT_EQ(rig.Get("players"), "none");
+    EXPECT_EQ(ScreenBrightness(), kFullBrightness) << "the title is back at once, not out of black";
 }
 
 TEST_F(GameOver, AttacksHurryTheCountAndOnlyThePlayersOwnCoinRestartsIt) {
