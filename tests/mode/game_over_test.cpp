@@ -23,6 +23,19 @@ TEST_F(GameOver, LeftAloneTheCountRunsOutAndTheTitleReturns) {
     EXPECT_EQ(ScreenBrightness(), kFullBrightness) << "the title is back at once, not out of black";
 }
 
+TEST_F(GameOver, ItsMusicPlaysOnThroughTheRankingsUntilTheIntroStopsIt) {
+    LoseFirstFight();
+    ASSERT_TRUE(rig.Until("mode", "title"));
+    const std::string music = rig.Get("bgm");
+    ASSERT_NE(music, "none");
+    for (const char* page : {"ranking2", "ranking3", "ranking4"}) {
+        ASSERT_TRUE(rig.Until("attract", page));
+        EXPECT_EQ(rig.Get("bgm"), music) << page;
+    }
+    ASSERT_TRUE(rig.Until("attract", "intro1"));
+    EXPECT_EQ(rig.Get("bgm"), "none");
+}
+
 TEST_F(GameOver, AttacksHurryTheCountAndOnlyThePlayersOwnCoinRestartsIt) {
     LoseFirstFight();
     ASSERT_TRUE(rig.Until("offer", "8"));
