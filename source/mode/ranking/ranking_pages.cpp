@@ -64,16 +64,30 @@ int PortraitAlpha(int frame) {
     return kFadeInStep * (frame - kPortraitFrom + 1);
 }
 
+struct CharaUseRank {
+    int chara = 0;
+    int32_t count = 0;
+};
+
+std::array<CharaUseRank, kCharaCount> usageOrder{};
+
 }  // namespace
+
+// A tie goes to the lower character number.
+void PrepareUsageOrder() {
+    for (int chara = 0; chara < kCharaCount; ++chara)
+        usageOrder[chara] = {chara, static_cast<int32_t>(CGameStatus::GetCharaUseCounts()[chara])};
+    std::ranges::stable_sort(usageOrder, std::greater(), &CharaUseRank::count);
+}
 
 void clsRankingBase::DrawHeader(int frame, int elapsed) {
     if (HasTable()) DrawRankingFrame();
     const int chara = GetLine(0).chara;
     if (frame < kLeaderUntil) DrawCrest(chara, elapsed);
     const uint32_t color = Faded(kArgbWhite, PortraitAlpha(frame));
+    DrawPlateByIndexB(chara, 0, 0, kNamePlateShift, color);
     SelectPlate(chara, 0);
     DrawPlate(0, 0, color, /*slide=*/true, /*hideExtra=*/true);
-    DrawPlateByIndexB(chara, 0, 0, kNamePlateShift, color);
 }
 
 void clsRankingBase::DrawCrest(int chara, int elapsed) {
@@ -122,15 +136,8 @@ RankingLine clsRankingClearTime::GetLine(int row) const {
     return {entry.chara, entry.initials, ToClock(entry.minutes, entry.seconds)};
 }
 
-// A tie goes to the lower character number.
-void clsRankingCharaNum::Bind() {
-    for (int chara = 0; chara < kCharaCount; ++chara)
-        order[chara] = {chara, static_cast<int32_t>(CGameStatus::GetCharaUseCounts()[chara])};
-    std::ranges::stable_sort(order, std::greater(), &CharaUseRank::count);
-}
-
 RankingLine clsRankingCharaNum::GetLine(int row) const {
-    const auto [chara, count] = order[row];
+    const auto [chara, count] = usageOrder[row];
     return {chara, GetDefaultInitials(chara), ToDigitsOrZero(count, kUsagePlaces)};
 }
 
