@@ -25,7 +25,8 @@ constexpr int32_t kLongestClearTime = 99 * kSecondsPerMinute + 59;
 constexpr int kFadeInStep = 8;
 constexpr int kPortraitFadeOutStep = 4;
 constexpr int kPortraitFrom = 540;
-constexpr int kLeaderUntil = 760;  // The crest goes at once, and the portrait begins to fade.
+constexpr int kCrestUntil = 760;  // It goes at once.
+constexpr int kPortraitFadeOutFrom = 760;
 constexpr int kPortraitGone = 780;
 constexpr int kNamePlateShift = -160;
 constexpr int kBlackoutFrom = 690;
@@ -60,7 +61,7 @@ uint32_t Faded(uint32_t color, int alpha) {
 }
 
 int PortraitAlpha(int frame) {
-    if (frame > kLeaderUntil) return kPortraitFadeOutStep * (kPortraitGone - frame);
+    if (frame > kPortraitFadeOutFrom) return kPortraitFadeOutStep * (kPortraitGone - frame);
     return kFadeInStep * (frame - kPortraitFrom + 1);
 }
 
@@ -83,7 +84,7 @@ void PrepareUsageOrder() {
 void clsRankingBase::DrawHeader(int frame, int elapsed) {
     if (HasTable()) DrawRankingFrame();
     const int chara = GetLine(0).chara;
-    if (frame < kLeaderUntil) DrawCrest(chara, elapsed);
+    if (frame < kCrestUntil) DrawCrest(chara, elapsed);
     const uint32_t color = Faded(kArgbWhite, PortraitAlpha(frame));
     DrawPlateByIndexB(chara, 0, 0, kNamePlateShift, color);
     SelectPlate(chara, 0);
