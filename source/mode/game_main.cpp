@@ -53,14 +53,17 @@ CMainLoop& CMLGameMain::GetMode(ModeId id) {
 void CMLGameMain::Init() {
     versusFromAttract = inTestMenu = false;
     startLatch = {};
+    SettleEntry(PlayMode::Attract);
     Enter(title, PlayMode::Attract);
     CGameStatus::Init();
 }
 
+// A mode starts under the play mode of the one before it: the title learns from it that a game has just ended.
 void CMLGameMain::Enter(CMainLoop& mode, PlayMode players) {
-    SettleEntry(players);
+    entry = prevEntry = players;
     current = &mode;
     mode.Start();
+    CGameStatus::SetPlayMode(players);
 }
 
 void CMLGameMain::SettleEntry(PlayMode players) {

@@ -24,7 +24,8 @@ public:
     CMainLoop* GetCurrent() const { return current; }
     CMainLoop& GetMode(ModeId id);
 
-    // Starts a mode for these players, and runs it from the next frame on.
+    // Starts a mode for these players, and runs it from the next frame on. The play mode changes to theirs once the
+    // mode has started.
     void Enter(CMainLoop& mode, PlayMode players);
 
     // Any thread may ask.

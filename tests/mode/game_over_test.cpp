@@ -1,3 +1,4 @@
+#include "gfx/brightness.h"
 #include "tests/mode/arcade.h"
 
 namespace {
@@ -19,6 +20,20 @@ TEST_F(GameOver, LeftAloneTheCountRunsOutAndTheTitleReturns) {
     EXPECT_NEAR(FramesLeftInMode(), 30 + 540 + kGameOverFrames, 5);
     EXPECT_EQ(rig.Get("mode"), "title");
     EXPECT_EQ(rig.Get("players"), "none");
+    EXPECT_EQ(ScreenBrightness(), kFullBrightness) << "the title is back at once, not out of black";
+}
+
+TEST_F(GameOver, ItsMusicPlaysOnThroughTheRankingsUntilTheIntroStopsIt) {
+    LoseFirstFight();
+    ASSERT_TRUE(rig.Until("mode", "title"));
+    const std::string music = rig.Get("bgm");
+    ASSERT_NE(music, "none");
+    for (const char* page : {"ranking2", "ranking3", "ranking4"}) {
+        ASSERT_TRUE(rig.Until("attract", page));
+        EXPECT_EQ(rig.Get("bgm"), music) << page;
+    }
+    ASSERT_TRUE(rig.Until("attract", "intro1"));
+    EXPECT_EQ(rig.Get("bgm"), "none");
 }
 
 TEST_F(GameOver, AttacksHurryTheCountAndOnlyThePlayersOwnCoinRestartsIt) {

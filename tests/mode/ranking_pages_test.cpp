@@ -83,4 +83,28 @@ TEST_F(RankingPages, TheMostUsedComeFirstAndATieGoesToTheLowerNumber) {
     EXPECT_EQ(Row(3), "VER 0");
 }
 
+TEST_F(RankingPages, TheUsageOrderIsSortedOnTheFirstFrameOfAnyPageAndKeptUntilTheNext) {
+    auto& counts = CGameStatus::GetCharaUseCounts();
+    const auto leaderAfter = [&](int chara, std::initializer_list<std::pair<Page, int>> draws) {
+        counts[chara] = 100 * chara;
+        for (const auto& [page, frame] : draws) {
+            DrawRankingPage(page, frame);
+            screen.TakeQuads();
+        }
+        return CharaOf(0);
+    };
+    EXPECT_EQ(leaderAfter(5, {{kUsagePage, 0}, {kUsagePage, 400}}), 5);
+    EXPECT_EQ(leaderAfter(6, {{kUsagePage, 400}}), 5) << "no first frame, no new order";
+    EXPECT_EQ(leaderAfter(7, {{kScorePage, 0}, {kUsagePage, 400}}), 7);
+}
+
+TEST_F(RankingPages, ATooLongClearTimeIsCappedOnEveryFrameBeforeItIsDrawn) {
+    Show(kTimePage);
+    RankingRow& top = CGameStatus::GetRanking(RankingKind::TimeAttack)[0];
+    top.value = 150 * 60;
+    DrawRankingPage(kTimePage, 401);
+    EXPECT_EQ(top.value, 99 * 60 + 59);
+    EXPECT_EQ(Row(0).substr(Row(0).size() - 5), "99:59");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The cut-scene player, on small scripts of the tests' own, and the staff roll's clock.
 #include "gfx/brightness.h"
+#include "mode/ending/staff_roll_mode.h"
 #include "tests/story/scene_rig.h"
 
 namespace {
@@ -99,6 +100,15 @@ TEST_F(CutScene, APageOutsideTheDialogueShowsNothingAndIsPassed) {
 }
 
 using StaffRoll = SceneRig;
+
+TEST(StaffRollPicture, FadesInAndOutByEightAFrameAndIsGoneAtTheLastFrame) {
+    const struct {
+        int frame, alpha;
+    } steps[] = {{6248, 0},   {6249, 8},  {6279, 248}, {6280, 255}, {6460, 255},
+                 {6461, 247}, {6490, 15}, {6491, 7},   {6492, 0}};
+    for (const auto& [frame, alpha] : steps)
+        EXPECT_EQ(ClosingPictureAlpha(frame), alpha) << "at frame " << frame;
+}
 
 TEST_F(StaffRoll, HoldingStartHurriesTheCreditsButNotTheFarewell) {
     for (const auto& [switches, frames] : {std::pair{"1p.a", 5685 + 493}, {"1p.start", 711 + 493}}) {

@@ -178,6 +178,7 @@ void Rig::Duel(int chara1, int chara2, int stage) {
     GameMain().GetCurrent()->End();
     ResetBattleLoader();
     CGameStatus::ResetSession();
+    CGameStatus::SetPlayMode(PlayMode::Versus);
     duel->charas = {chara1, chara2};
     duel->stage = stage;
     GameMain().Enter(*duel, PlayMode::Versus);

@@ -23,6 +23,7 @@ constexpr int kClosingFrame = 6000;  // it jumps here once the logo is at rest, 
 constexpr int kTextFadeFrame = 6120;
 constexpr int kMusicFadeFrame = 6121;
 constexpr int kPictureFrame = 6248;
+constexpr int kPictureFadeOutFrame = 6460;
 constexpr int kScreenFadeFrame = 6432;
 constexpr int kLastFrame = 6492;
 constexpr int kHurriedStep = 8;
@@ -51,6 +52,11 @@ uint32_t FadedWhite(int alpha) {
 }
 
 }  // namespace
+
+int ClosingPictureAlpha(int frame) {
+    if (frame < kPictureFadeOutFrame) return std::clamp(kPictureFadeStep * (frame - kPictureFrame), 0, kOpaqueAlpha);
+    return std::max(kOpaqueAlpha - kPictureFadeStep * (frame - kPictureFadeOutFrame), 0);
+}
 
 void CMLStaffRoll::Init() {
     side = CGameStatus::GetMainSide();
@@ -136,6 +142,5 @@ void CMLStaffRoll::DrawClosingPieces(int creditsHeight) const {
 }
 
 void CMLStaffRoll::DrawClosingPicture() const {
-    const int framesFromEdge = std::min(frame - kPictureFrame, kLastFrame - frame);
-    if (framesFromEdge > 0) kClosingPictureRun.DrawTinted(FadedWhite(kPictureFadeStep * framesFromEdge));
+    if (frame >= kPictureFrame) kClosingPictureRun.DrawTinted(FadedWhite(ClosingPictureAlpha(frame)));
 }

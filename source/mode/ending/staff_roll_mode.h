@@ -3,6 +3,9 @@
 
 #include "mode/main_loop.h"
 
+// The closing picture fades in over its first 32 frames and out over the last 32 before the roll's end.
+int ClosingPictureAlpha(int frame);
+
 class CMLStaffRoll : public CMainLoop {
 public:
     ModeId GetId() const override { return ModeId::StaffRoll; }

@@ -166,13 +166,13 @@ void CMenuNameEntry::Draw(int player) const {
     run.HideAll();
 
     const bool closing = entry.close > 0;
+    // The plate stays while a name is entered: without it the letters would float there with no word of what they
+    // are for, nor of the buttons.
     run[kCaption].ShowIf(!closing || entry.close % kClosingBlinkFrames >= kClosingBlinkFrames / 2);
     if (!closing) {
         const bool showsMark = entry.timer > 0 && entry.cursor == kMarkSlot;
-        for (int slot = 0; slot < kMarkSlot + (showsMark ? 1 : 0); ++slot) {
-            const bool untouched = slot > entry.cursor && entry.letters[slot] == 0;
-            if (!untouched) run[kFirstLetter + slot].Show(entry.letters[slot]);
-        }
+        for (int slot = 0; slot < kMarkSlot + (showsMark ? 1 : 0); ++slot)
+            run[kFirstLetter + slot].Show(entry.letters[slot]);
         run[kFirstCursor + entry.cursor].Show();
     }
 

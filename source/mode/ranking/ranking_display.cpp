@@ -112,9 +112,10 @@ void clsRankingMgr::DrawRankingBackground(int frame) {
 
 void clsRankingMgr::Draw(int pageIndex, int frame) {
     clsRankingBase& page = *pages[pageIndex];
-    if (frame == 0) page.Bind();
+    if (frame == 0) PrepareUsageOrder();
     DrawRankingBackground(frame);
     DrawRankingFrame();
+    page.Bind();
     for (const RankingTimelineEntry* entry = kRankingTimeline; entry->kind != RankingTimelineEntry::kEnd; ++entry) {
         if (entry->IsActive(frame)) DrawEntry(page, *entry, frame);
     }

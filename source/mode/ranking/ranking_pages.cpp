@@ -25,7 +25,8 @@ constexpr int32_t kLongestClearTime = 99 * kSecondsPerMinute + 59;
 constexpr int kFadeInStep = 8;
 constexpr int kPortraitFadeOutStep = 4;
 constexpr int kPortraitFrom = 540;
-constexpr int kLeaderUntil = 760;  // The crest goes at once, and the portrait begins to fade.
+constexpr int kCrestUntil = 760;  // It goes at once.
+constexpr int kPortraitFadeOutFrom = 760;
 constexpr int kPortraitGone = 780;
 constexpr int kNamePlateShift = -160;
 constexpr int kBlackoutFrom = 690;
@@ -60,20 +61,34 @@ uint32_t Faded(uint32_t color, int alpha) {
 }
 
 int PortraitAlpha(int frame) {
-    if (frame > kLeaderUntil) return kPortraitFadeOutStep * (kPortraitGone - frame);
+    if (frame > kPortraitFadeOutFrom) return kPortraitFadeOutStep * (kPortraitGone - frame);
     return kFadeInStep * (frame - kPortraitFrom + 1);
 }
 
+struct CharaUseRank {
+    int chara = 0;
+    int32_t count = 0;
+};
+
+std::array<CharaUseRank, kCharaCount> usageOrder{};
+
 }  // namespace
+
+// A tie goes to the lower character number.
+void PrepareUsageOrder() {
+    for (int chara = 0; chara < kCharaCount; ++chara)
+        usageOrder[chara] = {chara, static_cast<int32_t>(CGameStatus::GetCharaUseCounts()[chara])};
+    std::ranges::stable_sort(usageOrder, std::greater(), &CharaUseRank::count);
+}
 
 void clsRankingBase::DrawHeader(int frame, int elapsed) {
     if (HasTable()) DrawRankingFrame();
     const int chara = GetLine(0).chara;
-    if (frame < kLeaderUntil) DrawCrest(chara, elapsed);
+    if (frame < kCrestUntil) DrawCrest(chara, elapsed);
     const uint32_t color = Faded(kArgbWhite, PortraitAlpha(frame));
+    DrawPlateByIndexB(chara, 0, 0, kNamePlateShift, color);
     SelectPlate(chara, 0);
     DrawPlate(0, 0, color, /*slide=*/true, /*hideExtra=*/true);
-    DrawPlateByIndexB(chara, 0, 0, kNamePlateShift, color);
 }
 
 void clsRankingBase::DrawCrest(int chara, int elapsed) {
@@ -122,15 +137,8 @@ RankingLine clsRankingClearTime::GetLine(int row) const {
     return {entry.chara, entry.initials, ToClock(entry.minutes, entry.seconds)};
 }
 
-// A tie goes to the lower character number.
-void clsRankingCharaNum::Bind() {
-    for (int chara = 0; chara < kCharaCount; ++chara)
-        order[chara] = {chara, static_cast<int32_t>(CGameStatus::GetCharaUseCounts()[chara])};
-    std::ranges::stable_sort(order, std::greater(), &CharaUseRank::count);
-}
-
 RankingLine clsRankingCharaNum::GetLine(int row) const {
-    const auto [chara, count] = order[row];
+    const auto [chara, count] = usageOrder[row];
     return {chara, GetDefaultInitials(chara), ToDigitsOrZero(count, kUsagePlaces)};
 }
 

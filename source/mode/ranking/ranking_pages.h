@@ -18,11 +18,14 @@ struct RankingLine {
     Digits digits{};      // from the left
 };
 
+// Sorts the characters by how often they were chosen. The usage page shows this order until it is sorted again.
+void PrepareUsageOrder();
+
 class clsRankingBase {
 public:
     virtual ~clsRankingBase() = default;
 
-    // On a page's first frame.
+    // On every frame of the page, before anything is drawn.
     virtual void Bind() {}
     virtual RankingLine GetLine(int row) const = 0;
 
@@ -69,18 +72,9 @@ public:
 class clsRankingCharaNum : public clsRankingBase {
 public:
     clsRankingCharaNum() : clsRankingBase(ranking_layout::kUsageTitle, ranking_layout::kPointsLabel) {}
-    void Bind() override;
     RankingLine GetLine(int row) const override;
     void DrawRow(int row, int t) const override;
 
 protected:
     bool HasTable() const override { return false; }
-
-private:
-    struct CharaUseRank {
-        int chara = 0;
-        int32_t count = 0;
-    };
-
-    std::array<CharaUseRank, kCharaCount> order{};
 };

@@ -139,6 +139,7 @@ void CMenuCharaSel::Draw(int figureAlpha) const {
     for (int player = 0; player < kPlayerCount; ++player) {
         const Seat& seat = seats[player];
         if (seat.joined && selectPhase) seat.preview.Draw(figureAlpha);
+        // The panel goes over the figure, which would otherwise hide the styles it offers.
         if (seat.IsChoosingStyle()) DrawStylePanel(seat, player, slide);
     }
     DrawCells();
@@ -147,6 +148,7 @@ void CMenuCharaSel::Draw(int figureAlpha) const {
         kSheenRun.Draw();
     }
     DrawAnimated(kCourtEmblemsRun, kLateEntry, screenFrames);
+    // The panels stay once they have slid in: they carry the fighter's name and the colour buttons.
     for (int player = 0; player < kPlayerCount; ++player)
         DrawPanel(seats[player], player, slide);
 }

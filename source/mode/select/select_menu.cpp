@@ -99,6 +99,7 @@ void CMenuCharaSel::SetupPlayers(const PlayerRecords& records) {
         if (!record->committed) continue;
         firstDecider = player;
         seat.selected = record->chara;
+        // A cursor left at home would stand on another fighter's cell than the one this player plays.
         seat.cursor = CellOf(record->chara);
         seat.showHidden = HiddenCharaAt(seat.cursor) == record->chara;
     }

@@ -63,6 +63,11 @@ bool IsRankingPage(AttractState state) {
     return std::ranges::count(kRankingPages, state) != 0;
 }
 
+// The ranking pages after the first let whatever plays run on: the music of a game just lost, for one.
+bool StopsMusicOnEntry(AttractState state) {
+    return state == RankingPage0 || !IsRankingPage(state);
+}
+
 void DrawIntro(LayoutRun run, ValueKeys alpha, int frame) {
     DrawGradientBackdrop(/*black=*/true);
     AnimAlpha(alpha, run[0], frame);
@@ -135,7 +140,7 @@ void CMLTitle::EnterState() {
         }
         return;
     }
-    StopMusic();
+    if (StopsMusicOnEntry(state)) StopMusic();
     if (state == Opening) timer = kOpeningTimer;
     if (state == Opening || (state == StartScreen && left != Opening)) PlaySE(se::kTitle, 0);
     if (state == DemoBattle) {
