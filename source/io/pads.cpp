@@ -171,7 +171,10 @@ bool SetPadRow(int pad, int row) {
 bool SetPadMapping(int pad, PadFunction function, int button) {
     const std::scoped_lock guard(lock);
     if (!IsPad(pad)) return false;
-    state.rows[state.pads[pad].row][ToIndex(function)] = button < 0 ? button : kFirstPadButton + button;
+    AssignmentRow& row = state.rows[state.pads[pad].row];
+    const int logical = ToIndex(function);
+    if (logical < 0 || logical >= std::ssize(row)) return false;
+    row[logical] = button < 0 ? button : kFirstPadButton + button;
     return true;
 }
 
