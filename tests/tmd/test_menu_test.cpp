@@ -134,6 +134,16 @@ TEST_F(TestMenu, SettingTheClockMovesTheBookkeepingAlong) {
     EXPECT_EQ(tmd::DaysInMonth(2100, 2) + tmd::DaysInMonth(2012, 2), 28 + 29);
 }
 
+TEST_F(TestMenu, TheDayReachesTheMonthsLengthOnlyAfterItsFirstChange) {
+    Open();
+    Keys("down*2 a down*2 a left*15 a down*4 a start a");
+    ASSERT_TRUE(Shows("2026-06-30(TUE)"));
+    Keys("down*2 a right");
+    EXPECT_TRUE(Shows("2026-06-30(TUE)"));
+    Keys("right");
+    EXPECT_TRUE(Shows("2026-06-01(MON)"));
+}
+
 TEST_F(TestMenu, TheHiddenCommandsUnveilBothFightersAndClearThemAgain) {
     const std::string arm = "left*2 right*2 left right up down ";
     Open();

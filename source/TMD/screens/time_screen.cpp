@@ -33,7 +33,8 @@ private:
         return {
             {3, "YEAR", Prop(12, "%04d", &time.year, kFirstYear, kLastYear)},
             {5, "MONTH", twoDigits(time.month, 1, kMonthsPerYear)},
-            {7, "DAY", twoDigits(time.day, 1, DaysInMonth(time.year, time.month))},
+            // The month's length takes over at the first change.
+            {7, "DAY", twoDigits(time.day, 1, kLongestMonth)},
             {9, "HOUR", twoDigits(time.hour, 0, 23)},
             {11, "MINUTE", twoDigits(time.minute, 0, 59)},
             {13, "SECOND", twoDigits(time.second, 0, 59)},
