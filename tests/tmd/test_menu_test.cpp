@@ -192,9 +192,12 @@ TEST_F(TestMenu, BookkeepingAndRecordsShowWhatWasPlayedBefore) {
 
 TEST_F(TestMenu, TheRecordsListFollowsTheCursorAndCanBeCleared) {
     Open();
-    GetNVMem().WriteTimeAttack({754, 1, ToInitials("ZED")}, 0);
     GetNVMem().WriteCharaCount(7, 1);
     Keys("down*4 a down*3 a down");
+    EXPECT_TRUE(Shows("01st: VOR 10:00"));
+    // The rankings are read as they are drawn.
+    GetNVMem().WriteTimeAttack({754, 1, ToInitials("ZED")}, 0);
+    rig.Wait(2);
     EXPECT_TRUE(Shows("01st: ZED 12:34"));
     Keys("down*2");
     EXPECT_TRUE(Shows("01st:     TOLLAN          7 pt(s)"));
