@@ -19,8 +19,11 @@ constexpr std::array kSourceNames = {"COIN", "SERVICE", "PLAY"};
 constexpr std::array kMonthNames = {"LAST MONTH", "THIS MONTH"};
 
 constexpr uint32_t kMostShown = 9999;
+constexpr Cell kTotalCell = {31, 9};
+constexpr Cell kMonthCell = {20, 10};
 constexpr int kRangeColumn = 21;
 constexpr int kSundayColumn = 29;
+constexpr Cell kWeekdaysCell = {kSundayColumn, kMonthCell.row};
 constexpr int kDayWidth = 5;
 constexpr int kFirstWeekRow = 12;
 constexpr int kWeekHeight = 2;
@@ -68,9 +71,9 @@ public:
     void Draw(IContext& /*context*/) override {
         const MonthTally& tally = tallies[month];
         const uint32_t total = tally.totals[source][side];
-        PrintAt({20, 10}, kWhite, "%04d-%02d:", tally.year, tally.month);
-        PrintAt({kSundayColumn, 10}, kWhite, "SUN. MON. TUE. WED. THU. FRI. SAT.");
-        PrintAt({31, 9}, kWhite, "%9s TOTAL %7u %s%s", kSideNames[side], total, kSourceNames[source],
+        PrintAt(kMonthCell, kWhite, "%04d-%02d:", tally.year, tally.month);
+        PrintAt(kWeekdaysCell, kWhite, "SUN. MON. TUE. WED. THU. FRI. SAT.");
+        PrintAt(kTotalCell, kWhite, "%9s TOTAL %7u %s%s", kSideNames[side], total, kSourceNames[source],
                 total > 1 ? "S" : "");
 
         const int firstWeekday = DayOfWeek(tally.year, tally.month, 1);
