@@ -1,9 +1,9 @@
-// The operator's settings, read from the backup memory and made safe to use.
+// The operator's settings, read from the backup memory and answered as the game asks for them.
 #include "mode/status/settings.h"
 
 #include "NVM/nv_mem.h"
-#include "io/pads.h"
 #include "mode/status/game_status.h"
+#include "mode/status/pad_assignment.h"
 
 namespace {
 
@@ -27,32 +27,9 @@ constexpr int kMaxRoundTime = 99;
 
 constexpr uint8_t kOn = 1;
 
-struct AssignableButton {
-    PadFunction function;
-    uint8_t PadAssignment::*button;
-};
-
-constexpr AssignableButton kAssignableButtons[] = {
-    {PadFunction::A, &PadAssignment::a},         {PadFunction::B, &PadAssignment::b},
-    {PadFunction::C, &PadAssignment::c},         {PadFunction::D, &PadAssignment::d},
-    {PadFunction::Start, &PadAssignment::start}, {PadFunction::Coin, &PadAssignment::coin},
-};
-
 constexpr OperatorSettings kDefaults;
 
 OperatorSettings settings;
-
-void AssignPad(int pad) {
-    SetPadType(pad, 1);
-    SetPadRow(pad, kFirstOperatorPadRow + pad);
-    for (const auto& [function, button] : kAssignableButtons) {
-        const uint8_t stored = settings.pads[pad].*button;
-        const int usable = stored < kPadButtonCount ? stored : kDefaults.pads[pad].*button;
-        SetPadMapping(pad, function, stored == kPadButtonUnassigned ? kUnassignedPadButton : usable);
-    }
-    SetPadMapping(pad, PadFunction::Fifth, kUnassignedPadButton);
-    SetPadMapping(pad, PadFunction::SecondD, kUnassignedPadButton);
-}
 
 uint8_t OwnOr(uint8_t own, uint8_t common) {
     return own != 0 ? own : common;
@@ -68,9 +45,7 @@ void LoadOperatorSettings() {
     }
     if (settings.roundTime > kMaxRoundTime && settings.roundTime != kUnlimitedRoundTime)
         settings.roundTime = kDefaults.roundTime;
-    for (int pad = 0; pad < kPadCount; ++pad) {
-        if (IsPadPresent(pad)) AssignPad(pad);
-    }
+    AssignPads(settings);
 }
 
 bool CGameStatus::IsFreePlay() {
