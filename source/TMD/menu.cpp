@@ -61,12 +61,20 @@ void Menu::Setup(std::span<MenuItem> newItems, int newCursor) {
     CmnNullAssert(newItems.data(), __FILE__, kSetupAssertLine);
     items = newItems;
     cursor = newCursor;
-    editing = false;
+    for (MenuItem& item : items) {
+        if (item.value) item.value->editing = false;
+    }
+}
+
+bool Menu::IsEditing() const {
+    if (items.empty()) return false;
+    const std::optional<Prop>& value = items[cursor].value;
+    return value && value->editing;
 }
 
 void Menu::Update() {
     if (items.empty()) return;
-    if (editing) {
+    if (IsEditing()) {
         Edit();
         holdOff = kHoldOffFrames;
         return;
@@ -85,7 +93,7 @@ void Menu::Select() {
     } else if (!IsPressed(kEnterKeys)) {
         MoveCursor();
     } else if (value) {
-        editing = value->editing = true;
+        value->editing = true;
     } else {
         callbacks.select(cursor);
     }
@@ -106,7 +114,7 @@ void Menu::Edit() {
     const bool padButton = padInput >= kFirstPadButton;
     if (padButton || IsPressed(kApplyKeys)) {
         ReportChange(value, padButton ? std::optional(*padInput - kFirstPadButton) : std::nullopt);
-        editing = value.editing = false;
+        value.editing = false;
     } else if (const int direction = Direction(kLeftKeys, kRightKeys); direction != 0 && !padInput) {
         if (value.Stepped(direction) != value.Get()) ReportChange(value, value.Stepped(direction));
     }
@@ -121,7 +129,7 @@ std::optional<int> Menu::FindPadInput() const {
 
 void Menu::ReportChange(Prop& value, std::optional<int> newValue) {
     if (newValue) value.Set(*newValue);
-    value.SetChanged(newValue.has_value());
+    value.SetHasNewValue(newValue.has_value());
     callbacks.change(cursor);
 }
 
@@ -133,6 +141,7 @@ void Menu::Draw() const {
 }
 
 void Menu::DrawItem(const MenuItem& item) const {
+    const bool editing = IsEditing();
     const auto colorFor = [&item](bool inFocus) {
         if (!item.enabled) return kBlue;
         return item.hasCursor && inFocus ? kYellow : kWhite;
@@ -144,7 +153,7 @@ void Menu::DrawItem(const MenuItem& item) const {
 
 void Menu::DrawGuide() const {
     std::span<const GuideLine> guide = kSelectGuide;
-    if (editing) guide = padAssign ? std::span<const GuideLine>(kPadAssignGuide) : kEditGuide;
+    if (IsEditing()) guide = padAssign ? std::span<const GuideLine>(kPadAssignGuide) : kEditGuide;
     if (freeInput) guide = kFreeInputGuide;
     for (const GuideLine& line : guide)
         PrintAt(line.cell, kMagenta, "%s", line.text);

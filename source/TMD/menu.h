@@ -58,11 +58,11 @@ private:
     void ReportChange(Prop& value, std::optional<int> newValue);
     void DrawItem(const MenuItem& item) const;
     void DrawGuide() const;
+    bool IsEditing() const;
 
     MenuCallbacks callbacks;
     std::span<MenuItem> items;
     int cursor = 0;
-    bool editing = false;
     bool freeInput = false;
     bool padAssign = false;
     int holdOff = 0;  // Quiet frames to pass after an edit, so that its last press does nothing more.

@@ -49,19 +49,19 @@ public:
     const char* Format(TextBuffer& buffer) const;
 
     // Whether the menu's last report came with a new value, rather than just the end of the edit.
-    bool IsChanged() const { return changed; }
-    void SetChanged(bool isChanged) { changed = isChanged; }
+    bool HasNewValue() const { return hasNewValue; }
+    void SetHasNewValue(bool has) { hasNewValue = has; }
 
     int column;
     int min;
     int max;
-    bool editing = false;
+    bool editing = false;  // The menu's edit mode, while this value is under its cursor.
 
 private:
     Wording wording;
     Value value;
     int previous = 0;
-    bool changed = false;
+    bool hasNewValue = false;
 };
 
 }  // namespace tmd

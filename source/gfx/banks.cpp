@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/file_loader.h"
+#include "base/game_limits.h"
 #include "base/trace.h"
 #include "gfx/bank_files.h"
 
@@ -23,7 +24,7 @@ constexpr int kSpecialRecords = 10;
 constexpr std::array kResidentBanks = {kBankChallenger, kBankCommon, kBankCmn0};
 
 // The final boss has one look only, so its cells keep the formats of their file.
-constexpr int kSingleColorChara = 14;
+constexpr int kSingleColorChara = kBossChara;
 
 enum class Recolor { UnlessSingleColor, Never, Always };
 struct CharaFileSet {

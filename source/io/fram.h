@@ -73,6 +73,8 @@ public:
 
     // A look at the mirror that never waits: empty while it is being read.
     std::span<const uint8_t> GetPtr(size_t offset, size_t length);
+    // Whether the mirror has been read, so that a read answers at once.
+    bool IsMirrorReady() { return !GetPtr(0, 1).empty(); }
 
     // Handing bytes to the driver takes no time. Whether they have reached the chip is told by IsIdle.
     bool IsWriteDone() const { return true; }

@@ -12,7 +12,9 @@ using platform::PadBits;
 
 namespace {
 
-constexpr int kRepeatDelayPolls = 30;
+// Each input of a pad counts the polls it has been held, and repeats once the count reaches this, then every few
+// polls. The board's repeat is another rule: one timer for its whole word, restarted by any press.
+constexpr int kFirstRepeatHoldCount = 30;
 constexpr int kRepeatIntervalPolls = 4;
 
 struct MergeRule {
@@ -94,8 +96,8 @@ void UpdateInput(Pad& pad, int physical) {
         pad.sinceLatch.on |= bit;
     } else if ((reading.released & bit) != 0) {
         held = 0;
-    } else if (++held >= kRepeatDelayPolls && (held - kRepeatDelayPolls) % kRepeatIntervalPolls == 0) {
-        held = kRepeatDelayPolls;
+    } else if (++held >= kFirstRepeatHoldCount && (held - kFirstRepeatHoldCount) % kRepeatIntervalPolls == 0) {
+        held = kFirstRepeatHoldCount;
         pad.sinceLatch.on |= bit;
     }
 }
@@ -171,7 +173,10 @@ bool SetPadRow(int pad, int row) {
 bool SetPadMapping(int pad, PadFunction function, int button) {
     const std::scoped_lock guard(lock);
     if (!IsPad(pad)) return false;
-    state.rows[state.pads[pad].row][ToIndex(function)] = button < 0 ? button : kFirstPadButton + button;
+    AssignmentRow& row = state.rows[state.pads[pad].row];
+    const int logical = ToIndex(function);
+    if (logical < 0 || logical >= std::ssize(row)) return false;
+    row[logical] = button < 0 ? button : kFirstPadButton + button;
     return true;
 }
 

@@ -32,6 +32,7 @@ bool IsPadRawOn(int pad, int physical);
 bool IsPadLatched(int pad, int physical);  // Released since the poll before.
 
 bool SetPadRow(int pad, int row);
+// Refuses, and changes nothing, for a pad or an input that has no place in the table.
 bool SetPadMapping(int pad, PadFunction function, int button);
 
 // A pad of type 0 still plays, but is left out of the states below.

@@ -52,8 +52,6 @@ constexpr std::array kHitSounds = {kNoSe, 1680, 1681, 1682, 1683, 1676, 1677, 16
                                    1679,  1684, 1685, 1686, 1687, 1710, 1711};
 constexpr int kHitSoundKinds = 32;
 
-constexpr int kBossIndex = bgm::kHiddenTheme - bgm::kFirstBattleTheme;
-
 SilenceQuery silenceQuery = nullptr;
 
 bool IsSilenced() {
@@ -92,8 +90,8 @@ void StopMusic() {
 
 void PlayCharaBgm(int index) {
     if (!CMN_MINMAX_ASSERT(0, index, kCharaCount)) return;
-    if (index < kBossIndex) return PlayBgm(bgm::kFirstBattleTheme + index);
-    if (index == kBossIndex) return PlayBgm(bgm::kBossTheme);
+    if (index < kBossChara) return PlayBgm(bgm::kFirstBattleTheme + index);
+    if (index == kBossChara) return PlayBgm(bgm::kBossTheme);
     PlayBgm(index < kCharaCount ? bgm::kHiddenTheme : bgm::kSpecialTheme);
 }
 

@@ -144,4 +144,19 @@ TEST(Pads, AHeldInputRepeatsFromItsThirtiethPoll) {
     EXPECT_EQ(on, (std::vector{1, 30, 34, 38}));
 }
 
+TEST(Pads, AMappingOutsideTheRowIsRefusedAndTheNextPadKeepsItsOwn) {
+    host::SimHost::Current().pads.attached = 2;
+    InitPads();
+    SetPadRow(0, kFirstOperatorPadRow);
+    SetPadRow(1, kFirstOperatorPadRow + 1);
+    for (const int logical : {-1, kPadInputCount, kPadInputCount + 1})
+        EXPECT_FALSE(SetPadMapping(0, static_cast<PadFunction>(logical), 0)) << logical;
+    EXPECT_FALSE(SetPadMapping(kPadCount, PadFunction::A, 0));
+
+    host::SimHost::Current().pads.Set(1, 0, true);
+    PollPads();
+    EXPECT_TRUE(IsPadMappedOn(1, PadFunction::Up));
+    EXPECT_FALSE(IsPadMappedOn(0, PadFunction::Up));
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(Status, ASettingOfZeroFollowsItsNeighbourAndAWildOneTakesItsDefault) {
     Configure({.coins1P = 3,
                .credits2P = 5,
                .difficulty = 0,
-               .roundTime = 255,
+               .roundTime = 150,
                .playerWinsAgainstCom = 4,
                .playerWinsAgainstPlayer = 9});
     EXPECT_EQ(CGameStatus::GetCoinSetting(1).coins, 3);
@@ -43,6 +43,56 @@ TEST_F(Status, ASettingOfZeroFollowsItsNeighbourAndAWildOneTakesItsDefault) {
     EXPECT_EQ(CGameStatus::GetDifficulty(), 3);
     EXPECT_EQ(CGameStatus::GetRoundTime(), 60);
     EXPECT_EQ(CGameStatus::GetPlayerWinsAgainstPlayer(), 2);
+}
+
+TEST_F(Status, ASwitchIsOnOnlyWhenItsByteIsOne) {
+    for (const uint8_t stored : {0, 1, 2, 255}) {
+        Configure({.chuteSeparate = stored,
+                   .freePlay = stored,
+                   .allowContinue = stored,
+                   .oneCoinMatch = stored,
+                   .attractSound = stored});
+        const bool on = stored == 1;
+        EXPECT_EQ(CGameStatus::IsChuteSeparate(), on) << int{stored};
+        EXPECT_EQ(CGameStatus::IsFreePlay(), on) << int{stored};
+        EXPECT_EQ(CGameStatus::IsContinueOff(), !on) << int{stored};
+        EXPECT_EQ(CGameStatus::IsOneCoinMatch(), on) << int{stored};
+        EXPECT_EQ(CGameStatus::IsAttractSoundOff(), !on) << int{stored};
+    }
+}
+
+TEST_F(Status, RoundTimesAndWinLimitsAreUsedAsStoredWhereTheyMeanSomething) {
+    struct Case {
+        uint8_t stored;
+        int roundTime;
+        int winLimit;
+    };
+    constexpr Case kCases[] = {
+        {0, 0, kNoWinLimit},
+        {1, 1, 1},
+        {10, 10, 10},
+        {99, 99, 99},
+        {100, 60, kNoWinLimit},
+        {254, 60, kNoWinLimit},
+        {255, kUnlimitedRoundTime, kNoWinLimit},
+    };
+    for (const auto& [stored, roundTime, winLimit] : kCases) {
+        Configure({.roundTime = stored, .straightWinLimit = stored});
+        EXPECT_EQ(CGameStatus::GetRoundTime(), roundTime) << int{stored};
+        EXPECT_EQ(CGameStatus::GetStraightWinLimit(), winLimit) << int{stored};
+    }
+}
+
+TEST_F(Status, ARoundWithoutATimeLimitOutlastsTheLongestClock) {
+    Configure({.roundTime = kUnlimitedRoundTime});
+    rig.Duel(0, 0, 0);
+    rig.Set("cpu1", 0);
+    rig.Set("cpu2", 0);
+    ASSERT_TRUE(rig.Until("phase", "fight"));
+    constexpr int kLongestClock = 99;
+    rig.Wait((kLongestClock + 1) * kFramesPerRoundCount);
+    EXPECT_EQ(rig.Get("phase"), "fight");
+    EXPECT_EQ(rig.Get("time"), "-1");
 }
 
 TEST_F(Status, NoStoryMeetsAnyoneTwiceAndEveryOneEndsAtTheBoss) {

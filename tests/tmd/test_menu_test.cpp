@@ -134,6 +134,16 @@ TEST_F(TestMenu, SettingTheClockMovesTheBookkeepingAlong) {
     EXPECT_EQ(tmd::DaysInMonth(2100, 2) + tmd::DaysInMonth(2012, 2), 28 + 29);
 }
 
+TEST_F(TestMenu, TheDayReachesTheMonthsLengthOnlyAfterItsFirstChange) {
+    Open();
+    Keys("down*2 a down*2 a left*15 a down*4 a start a");
+    ASSERT_TRUE(Shows("2026-06-30(TUE)"));
+    Keys("down*2 a right");
+    EXPECT_TRUE(Shows("2026-06-30(TUE)"));
+    Keys("right");
+    EXPECT_TRUE(Shows("2026-06-01(MON)"));
+}
+
 TEST_F(TestMenu, TheHiddenCommandsUnveilBothFightersAndClearThemAgain) {
     const std::string arm = "left*2 right*2 left right up down ";
     Open();
@@ -182,9 +192,12 @@ TEST_F(TestMenu, BookkeepingAndRecordsShowWhatWasPlayedBefore) {
 
 TEST_F(TestMenu, TheRecordsListFollowsTheCursorAndCanBeCleared) {
     Open();
-    GetNVMem().WriteTimeAttack({754, 1, ToInitials("ZED")}, 0);
     GetNVMem().WriteCharaCount(7, 1);
     Keys("down*4 a down*3 a down");
+    EXPECT_TRUE(Shows("01st: VOR 10:00"));
+    // The rankings are read as they are drawn.
+    GetNVMem().WriteTimeAttack({754, 1, ToInitials("ZED")}, 0);
+    rig.Wait(2);
     EXPECT_TRUE(Shows("01st: ZED 12:34"));
     Keys("down*2");
     EXPECT_TRUE(Shows("01st:     TOLLAN          7 pt(s)"));

@@ -19,8 +19,11 @@ constexpr std::array kSourceNames = {"COIN", "SERVICE", "PLAY"};
 constexpr std::array kMonthNames = {"LAST MONTH", "THIS MONTH"};
 
 constexpr uint32_t kMostShown = 9999;
+constexpr Cell kTotalCell = {31, 9};
+constexpr Cell kMonthCell = {20, 10};
 constexpr int kRangeColumn = 21;
 constexpr int kSundayColumn = 29;
+constexpr Cell kWeekdaysCell = {kSundayColumn, kMonthCell.row};
 constexpr int kDayWidth = 5;
 constexpr int kFirstWeekRow = 12;
 constexpr int kWeekHeight = 2;
@@ -44,11 +47,13 @@ struct MonthTally {
         return side == kBothSides ? bySide[kSide1P] + bySide[kSide2P] : bySide[side];
     }
 
-    uint32_t Total(int source, int side) const {
-        uint32_t total = 0;
-        for (int day = 1; day <= Length(); ++day)
-            total += Count(day, source, side);
-        return total;
+    void SumTotals() {
+        for (int source = kCoin; source <= kPlay; ++source) {
+            for (int side = kSide1P; side <= kBothSides; ++side) {
+                for (int day = 1; day <= Length(); ++day)
+                    totals[source][side] += Count(day, source, side);
+            }
+        }
     }
 
     int Length() const { return DaysInMonth(year, month); }
@@ -56,6 +61,7 @@ struct MonthTally {
     int year = 0;
     int month = 0;
     std::array<DayRecord, kLongestMonth> days{};
+    std::array<std::array<uint32_t, kSideNames.size()>, kSourceNames.size()> totals{};
 };
 
 class StateBook : public MenuScreen {
@@ -64,10 +70,10 @@ public:
 
     void Draw(IContext& /*context*/) override {
         const MonthTally& tally = tallies[month];
-        const uint32_t total = tally.Total(source, side);
-        PrintAt({20, 10}, kWhite, "%04d-%02d:", tally.year, tally.month);
-        PrintAt({kSundayColumn, 10}, kWhite, "SUN. MON. TUE. WED. THU. FRI. SAT.");
-        PrintAt({31, 9}, kWhite, "%9s TOTAL %7u %s%s", kSideNames[side], total, kSourceNames[source],
+        const uint32_t total = tally.totals[source][side];
+        PrintAt(kMonthCell, kWhite, "%04d-%02d:", tally.year, tally.month);
+        PrintAt(kWeekdaysCell, kWhite, "SUN. MON. TUE. WED. THU. FRI. SAT.");
+        PrintAt(kTotalCell, kWhite, "%9s TOTAL %7u %s%s", kSideNames[side], total, kSourceNames[source],
                 total > 1 ? "S" : "");
 
         const int firstWeekday = DayOfWeek(tally.year, tally.month, 1);
@@ -106,11 +112,16 @@ private:
         if (last.month > now.month) WrapDecrement(last.year, kFirstYear, kLastYear);
 
         uint32_t count = 0;
-        GetNVMem().ReadDayCount(count);
-        for (DayRecord record; count > 0 && GetNVMem().ReadDayRecord(record, static_cast<int>(--count));) {
+        if (!GetNVMem().ReadDayCount(count)) return;
+        // A record that cannot be read ends the tally: the days so far are shown, but no total is, since it would
+        // be short.
+        for (DayRecord record; count > 0;) {
+            if (!GetNVMem().ReadDayRecord(record, static_cast<int>(--count))) return;
             for (MonthTally& tally : tallies)
                 tally.Add(record);
         }
+        for (MonthTally& tally : tallies)
+            tally.SumTotals();
     }
 
     void DrawDay(Cell cell, int day) const {

@@ -45,6 +45,8 @@ public:
 private:
     static constexpr int kColumn = 23;
     static constexpr std::array kFirstRows = {3, 10};
+    static constexpr int kRestoreRow = 17;
+    static constexpr int kExitRow = kRestoreRow + 1;
 
     std::vector<MenuItem> MakeItems(OperatorSettings& settings) override {
         std::vector<MenuItem> list;
@@ -56,8 +58,8 @@ private:
                 list.push_back({row++, labels[pad], value, IsPadPresent(pad)});
             }
         }
-        list.push_back({17, "RESTORE DEFAULTS"});
-        list.push_back({18, "EXIT"});
+        list.push_back({kRestoreRow, "RESTORE DEFAULTS"});
+        list.push_back({kExitRow, "EXIT"});
         return list;
     }
 
@@ -66,7 +68,7 @@ private:
     // Taking a button that another function has gives that function the button just let go.
     void OnChanged(IContext& /*context*/, int item) override {
         const Prop& edited = *items[item].value;
-        if (!edited.IsChanged()) return;
+        if (!edited.HasNewValue()) return;
         for (MenuItem& other : std::span(items).subspan(item - item % kButtonsPerPad, kButtonsPerPad)) {
             if (&other != &items[item] && other.value->Get() == edited.Get())
                 return other.value->Set(edited.GetPrevious());

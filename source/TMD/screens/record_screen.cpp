@@ -10,6 +10,7 @@
 #include "TMD/screens/screens.h"
 #include "base/game_limits.h"
 #include "base/math.h"
+#include "io/fram.h"
 
 namespace tmd {
 namespace {
@@ -39,6 +40,21 @@ void PrintEntry(RankingKind kind, const RankingEntry& entry) {
     }
 }
 
+// Without the board's memory every read waits out its time-out, and these lists are read in every frame.
+bool CanRead() {
+    return GetFram().IsMirrorReady();
+}
+
+// A line whose entry cannot be read stays empty.
+void DrawRanking(RankingKind kind) {
+    for (int place = 0; place < kRankingRows && CanRead(); ++place) {
+        RankingEntry entry;
+        if (!GetNVMem().ReadRanking(kind, entry, place)) continue;
+        BeginLine(place);
+        PrintEntry(kind, entry);
+    }
+}
+
 class StateRecord : public MenuScreen {
 public:
     StateRecord() : MenuScreen(ScreenId::Record) {}
@@ -46,11 +62,7 @@ public:
     // The list of the item under the cursor.
     void Draw(IContext& /*context*/) override {
         for (const RankingKind kind : kKinds) {
-            const std::vector<RankingEntry>& ranking = rankings[ToIndex(kind)];
-            for (int place = 0; items[ToIndex(kind)].hasCursor && place < std::ssize(ranking); ++place) {
-                BeginLine(place);
-                PrintEntry(kind, ranking[place]);
-            }
+            if (items[ToIndex(kind)].hasCursor) DrawRanking(kind);
         }
         for (int place = 0; items[kUseRates].hasCursor && place < std::min<int>(uses.size(), kRankingRows); ++place) {
             BeginLine(place);
@@ -67,7 +79,7 @@ private:
     };
 
     std::vector<MenuItem> MakeItems(OperatorSettings& /*settings*/) override {
-        ReadRecords();
+        SortUses();
         return {
             {3, "HIGH SCORE"},     {5, "TIME ATTACK"}, {7, "STRAIGHT WINNINGS COUNT"}, {9, "RATE FOR CHARACTER USED"},
             {12, "CLEAR RECORDS"}, {14, "EXIT"}};
@@ -76,28 +88,20 @@ private:
     void OnChosen(IContext& /*context*/, int item) override {
         if (item != kClear) return;
         ClearRecords();
-        ReadRecords();
+        SortUses();
     }
 
-    // Stops at the first failure, since with a silent board every read waits out its time.
-    void ReadRecords() {
-        rankings = {};
+    // A character whose count cannot be read is left out.
+    void SortUses() {
         uses.clear();
-        for (const RankingKind kind : kKinds) {
-            for (int row = 0; row < kRankingRows; ++row) {
-                RankingEntry entry;
-                if (!GetNVMem().ReadRanking(kind, entry, row)) return;
-                rankings[ToIndex(kind)].push_back(entry);
-            }
-        }
         uint32_t count = 0;
-        for (int chara = 0; chara < kCharaCount && GetNVMem().ReadCharaCount(count, chara); ++chara) {
-            uses.push_back({GetCharaDisplayName(chara), static_cast<int32_t>(count)});
+        for (int chara = 0; chara < kCharaCount && CanRead(); ++chara) {
+            if (GetNVMem().ReadCharaCount(count, chara))
+                uses.push_back({GetCharaDisplayName(chara), static_cast<int32_t>(count)});
         }
         std::ranges::stable_sort(uses, std::greater(), &CharaUse::count);
     }
 
-    std::array<std::vector<RankingEntry>, kKinds.size()> rankings;
     std::vector<CharaUse> uses;
 };
 

@@ -27,16 +27,25 @@ public:
 private:
     enum Item { kYear, kMonth, kDay, kAdjust = 6 };
 
+    static constexpr int kYearColumn = 12;
+    static constexpr int kTwoDigitColumn = 14;  // So that they end where the year does.
+    static constexpr int kLastHour = 23;
+    static constexpr int kLastMinute = 59;
+    static constexpr int kLastSecond = 59;
+
     std::vector<MenuItem> MakeItems(OperatorSettings& /*settings*/) override {
         time = GetSystemClock();
-        const auto twoDigits = [](int& field, int min, int max) { return Prop(14, "%02d", &field, min, max); };
+        const auto twoDigits = [](int& field, int min, int max) {
+            return Prop(kTwoDigitColumn, "%02d", &field, min, max);
+        };
         return {
-            {3, "YEAR", Prop(12, "%04d", &time.year, kFirstYear, kLastYear)},
+            {3, "YEAR", Prop(kYearColumn, "%04d", &time.year, kFirstYear, kLastYear)},
             {5, "MONTH", twoDigits(time.month, 1, kMonthsPerYear)},
-            {7, "DAY", twoDigits(time.day, 1, DaysInMonth(time.year, time.month))},
-            {9, "HOUR", twoDigits(time.hour, 0, 23)},
-            {11, "MINUTE", twoDigits(time.minute, 0, 59)},
-            {13, "SECOND", twoDigits(time.second, 0, 59)},
+            // The month's length takes over at the first change.
+            {7, "DAY", twoDigits(time.day, 1, kLongestMonth)},
+            {9, "HOUR", twoDigits(time.hour, 0, kLastHour)},
+            {11, "MINUTE", twoDigits(time.minute, 0, kLastMinute)},
+            {13, "SECOND", twoDigits(time.second, 0, kLastSecond)},
             {16, "ADJUST TO THIS TIME ------------->"},
             {18, "EXIT"},
         };

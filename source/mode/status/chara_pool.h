@@ -4,8 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "base/game_limits.h"
+
 inline constexpr int kBaseCharaCount = 14;
-inline constexpr int kBossChara = 14;
 inline constexpr int kFirstHiddenChara = 15;
 inline constexpr int kSecondHiddenChara = 22;
 

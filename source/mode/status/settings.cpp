@@ -1,9 +1,9 @@
-// The operator's settings, read from the backup memory and made safe to use.
+// The operator's settings, read from the backup memory and answered as the game asks for them.
 #include "mode/status/settings.h"
 
 #include "NVM/nv_mem.h"
-#include "io/pads.h"
 #include "mode/status/game_status.h"
+#include "mode/status/pad_assignment.h"
 
 namespace {
 
@@ -13,50 +13,23 @@ struct SettingRange {
     uint8_t max;
 };
 
-constexpr SettingRange kRanges[] = {
-    {&OperatorSettings::chuteSeparate, 0, 1},
-    {&OperatorSettings::freePlay, 0, 1},
-    {&OperatorSettings::coins1P, 1, 9},
-    {&OperatorSettings::credits1P, 1, 9},
-    {&OperatorSettings::coins2P, 0, 9},
-    {&OperatorSettings::credits2P, 0, 9},
-    {&OperatorSettings::allowContinue, 0, 1},
-    {&OperatorSettings::difficulty, 1, 8},
-    {&OperatorSettings::roundTime, 10, 99},
-    {&OperatorSettings::oneCoinMatch, 0, 1},
-    {&OperatorSettings::attractSound, 0, 1},
+// The data area has no checksum. These values index tables or size arrays, so one outside its range takes its
+// default; every other byte is used as stored.
+constexpr SettingRange kTableBounds[] = {
+    {&OperatorSettings::difficulty, 1, kDifficultyLevels},
     {&OperatorSettings::playerWinsAgainstCom, 1, kMaxRoundWins},
     {&OperatorSettings::comWinsAgainstPlayer, 0, kMaxRoundWins},
     {&OperatorSettings::playerWinsAgainstPlayer, 1, kMaxRoundWins},
-    {&OperatorSettings::straightWinLimit, 0, 99},
 };
 
-struct AssignableButton {
-    PadFunction function;
-    uint8_t PadAssignment::*button;
-};
+// The clock shows two digits. Past them only the sign for a round without a limit has a meaning.
+constexpr int kMaxRoundTime = 99;
 
-constexpr AssignableButton kAssignableButtons[] = {
-    {PadFunction::A, &PadAssignment::a},         {PadFunction::B, &PadAssignment::b},
-    {PadFunction::C, &PadAssignment::c},         {PadFunction::D, &PadAssignment::d},
-    {PadFunction::Start, &PadAssignment::start}, {PadFunction::Coin, &PadAssignment::coin},
-};
+constexpr uint8_t kOn = 1;
 
 constexpr OperatorSettings kDefaults;
 
 OperatorSettings settings;
-
-void AssignPad(int pad) {
-    SetPadType(pad, 1);
-    SetPadRow(pad, kFirstOperatorPadRow + pad);
-    for (const auto& [function, button] : kAssignableButtons) {
-        const uint8_t stored = settings.pads[pad].*button;
-        const int usable = stored < kPadButtonCount ? stored : kDefaults.pads[pad].*button;
-        SetPadMapping(pad, function, stored == kPadButtonUnassigned ? kUnassignedPadButton : usable);
-    }
-    SetPadMapping(pad, PadFunction::Fifth, kUnassignedPadButton);
-    SetPadMapping(pad, PadFunction::SecondD, kUnassignedPadButton);
-}
 
 uint8_t OwnOr(uint8_t own, uint8_t common) {
     return own != 0 ? own : common;
@@ -67,33 +40,32 @@ uint8_t OwnOr(uint8_t own, uint8_t common) {
 void LoadOperatorSettings() {
     settings = kDefaults;
     GetNVMem().ReadSettings(settings);
-    // The data area has no checksum, and these values size loops and index tables.
-    for (const auto& [setting, min, max] : kRanges) {
+    for (const auto& [setting, min, max] : kTableBounds) {
         if (settings.*setting < min || settings.*setting > max) settings.*setting = kDefaults.*setting;
     }
-    for (int pad = 0; pad < kPadCount; ++pad) {
-        if (IsPadPresent(pad)) AssignPad(pad);
-    }
+    if (settings.roundTime > kMaxRoundTime && settings.roundTime != kUnlimitedRoundTime)
+        settings.roundTime = kDefaults.roundTime;
+    AssignPads(settings);
 }
 
 bool CGameStatus::IsFreePlay() {
-    return settings.freePlay != 0;
+    return settings.freePlay == kOn;
 }
 
 bool CGameStatus::IsOneCoinMatch() {
-    return settings.oneCoinMatch != 0;
+    return settings.oneCoinMatch == kOn;
 }
 
 bool CGameStatus::IsContinueOff() {
-    return settings.allowContinue == 0;
+    return settings.allowContinue != kOn;
 }
 
 bool CGameStatus::IsChuteSeparate() {
-    return settings.chuteSeparate != 0;
+    return settings.chuteSeparate == kOn;
 }
 
 bool CGameStatus::IsAttractSoundOff() {
-    return settings.attractSound == 0;
+    return settings.attractSound != kOn;
 }
 
 bool CGameStatus::IsUnveiled(int chara) {
@@ -110,7 +82,8 @@ int CGameStatus::GetRoundTime() {
 }
 
 int CGameStatus::GetStraightWinLimit() {
-    return settings.straightWinLimit != 0 ? settings.straightWinLimit : kNoWinLimit;
+    const bool limited = settings.straightWinLimit >= 1 && settings.straightWinLimit <= kMaxStraightWinLimit;
+    return limited ? settings.straightWinLimit : kNoWinLimit;
 }
 
 bool CGameStatus::HasReachedWinLimit(const PlayerStatus& player) {
