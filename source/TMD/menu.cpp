@@ -129,7 +129,7 @@ std::optional<int> Menu::FindPadInput() const {
 
 void Menu::ReportChange(Prop& value, std::optional<int> newValue) {
     if (newValue) value.Set(*newValue);
-    value.SetHasNewValue(newValue.has_value());
+    value.SetChanged(true);
     callbacks.change(cursor);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <variant>
 
 namespace tmd {
@@ -48,9 +49,9 @@ public:
     // "?" for a value that has no name.
     const char* Format(TextBuffer& buffer) const;
 
-    // Whether the menu's last report came with a new value, rather than just the end of the edit.
-    bool HasNewValue() const { return hasNewValue; }
-    void SetHasNewValue(bool has) { hasNewValue = has; }
+    // Raised by the menu before it reports a change or the end of an edit, and down only in a value made anew.
+    bool IsChanged() const { return changed; }
+    bool SetChanged(bool isChanged) { return std::exchange(changed, isChanged); }
 
     int column;
     int min;
@@ -61,7 +62,7 @@ private:
     Wording wording;
     Value value;
     int previous = 0;
-    bool hasNewValue = false;
+    bool changed = false;
 };
 
 }  // namespace tmd

@@ -68,7 +68,7 @@ private:
     // Taking a button that another function has gives that function the button just let go.
     void OnChanged(IContext& /*context*/, int item) override {
         const Prop& edited = *items[item].value;
-        if (!edited.HasNewValue()) return;
+        if (!edited.IsChanged()) return;
         for (MenuItem& other : std::span(items).subspan(item - item % kButtonsPerPad, kButtonsPerPad)) {
             if (&other != &items[item] && other.value->Get() == edited.Get())
                 return other.value->Set(edited.GetPrevious());
