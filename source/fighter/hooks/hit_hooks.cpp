@@ -208,6 +208,14 @@ constexpr BoxType kSecondSocket = ExtraBox(19);
 constexpr BoxType kSecondKey = ExtraBox(20);
 constexpr BoxType kPickUp = ExtraBox(21);
 
+bool IsBarredFromPickUp(const CFighter& finder) {
+    const auto barring = [](const CFighter& fighter) {
+        return (fighter.commands.pickUpFlags & CommandState::kPickUpBarFlag) != 0;
+    };
+    return (barring(finder) || barring(finder.Opponent())) &&
+           finder.commands.pickUpValue == CommandState::kPickUpBarred;
+}
+
 HookVerdict JudgeTinkrumPair(CTcb& first, CTcb& second) {
     const bool fits = (ShowsBox(first, kFirstKey) && ShowsBox(second, kFirstSocket)) ||
                       (ShowsBox(first, kSecondKey) && ShowsBox(second, kSecondSocket));
@@ -216,8 +224,9 @@ HookVerdict JudgeTinkrumPair(CTcb& first, CTcb& second) {
     if (!second.IsBody()) return HookVerdict::Refuse;
 
     CFighter& finder = GetFighter(second.ownerSide);
-    return finder.UpdateWatchedAct() || finder.Opponent().UpdateWatchedAct() ? HookVerdict::Refuse
-                                                                             : HookVerdict::Accept;
+    return finder.UpdateWatchedAct() || finder.Opponent().UpdateWatchedAct() || IsBarredFromPickUp(finder)
+               ? HookVerdict::Refuse
+               : HookVerdict::Accept;
 }
 
 bool InvolvesGadget(const HitRecord& record) {
