@@ -71,8 +71,9 @@ void WarpPastOpponent(const SpawnContext& ctx, float distance) {
 // Sets the speed that covers the distance within the step's act, stopping at the opponent.
 void ApproachOpponent(const SpawnContext& ctx, const SeqStep& step) {
     CTcb& body = *ctx.fighter.body;
-    const int frames = step.act == kSeqNoAct ? MeasureActLength(body.act, body.bank) - body.GetActTime()
-                                             : MeasureActLength(step.act, body.bank);
+    const int act = step.act == kSeqNoAct ? body.act : step.act;
+    int frames = MeasureActLength(act, body.bank);
+    if (act == body.act) frames -= body.GetActTime();
     float distance = step.parameter;
     if (!IsFacingAway(ctx)) distance = std::min(distance, std::abs(ctx.opponent.body->x - body.x));
     body.vx = distance / static_cast<float>(std::max(frames, 1));
