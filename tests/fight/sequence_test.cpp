@@ -1,9 +1,31 @@
 // Sequence programs: how their steps are found, and what the steps do to the fighter.
+#include <array>
+
 #include "effect/particles.h"
 #include "fighter/sequence/seq_steps.h"
 #include "tests/support/duel.h"
 
 namespace {
+
+TEST(SeqTable, AProgramIsFoundUpToTheEndMarkWhichMayItselfBearTheId) {
+    const std::array<SeqStep, 4> table{{
+        {.program = 3},
+        {.program = kSeqContinued},
+        {.program = 7, .end = SeqEnd::EndOfTable},
+        {.program = 9},
+    }};
+    struct Case {
+        int program;
+        std::ptrdiff_t first, count;
+    };
+    for (const Case& c : {Case{3, 0, 2}, {7, 2, 1}, {9, 0, 0}, {5, 0, 0}}) {
+        const std::span<const SeqStep> steps = FindStepsOf(std::span<const SeqStep>(table), c.program);
+        ASSERT_EQ(std::ssize(steps), c.count) << "program " << c.program;
+        if (c.count > 0) {
+            EXPECT_EQ(steps.data(), &table[c.first]) << "program " << c.program;
+        }
+    }
+}
 
 class Sequences : public Duel {
 protected:
