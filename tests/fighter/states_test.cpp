@@ -62,6 +62,20 @@ TEST_F(States, ADashOutOfABusyMomentGoesWhereTheStickPoints) {
     }
 }
 
+TEST_F(States, ADashAskedInTheSameBusyMomentAsAJumpIsTheOneThatStands) {
+    for (const bool dashAsked : {false, true}) {
+        SCOPED_TRACE(dashAsked);
+        Begin(left, BasicAction::BackStep);
+        left.ResetBgGauge();
+        left.SetFlag(StateFlag::Busy, StateFlag::NoAttack, StateFlag::DashWindow, StateFlag::JumpWindow);
+        HoldStick(CheckCode::UpHeld);
+        left.commands.Common(CommonCommand::TalisDash).recognised = dashAsked;
+
+        left.SelectMove();
+        EXPECT_EQ(left.request.requested, dashAsked ? BasicAction::TalisDash : BasicAction::JumpPrepare);
+    }
+}
+
 TEST_F(States, AirDriftStopsGrowingAtItsLimitAndFadesWithoutTheStick) {
     const SpawnContext ctx = InitSpawnContext(left);
     HoldStick(CheckCode::UpLeft);

@@ -116,7 +116,10 @@ bool CFighter::SelectMove() {
     if (TryFixedCommand(FixedCommand::PowerUp) || TryTalisCounter() || TryFixedCommand(FixedCommand::Throw))
         return false;
     if (SelectFromCommands()) return request.requested.IsSpecial();
-    if (!TryAttackCancel() && !TryJumpCancel()) TryTalisDashWhenBusy();
+    // Each of the three may ask for its action; the last request stands.
+    TryAttackCancel();
+    TryJumpCancel();
+    TryTalisDashWhenBusy();
     return false;
 }
 
