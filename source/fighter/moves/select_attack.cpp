@@ -112,13 +112,21 @@ bool CFighter::TryAttackCancel() {
     return choice.action.has_value();
 }
 
+namespace {
+
+std::optional<Action> ChainEntry(std::uint8_t entry) {
+    return entry == kNoMove ? std::nullopt : std::optional(MapAirAttackId(entry));
+}
+
+}  // namespace
+
 std::optional<Action> CFighter::FindChainAttack(int attackId) const {
     const Action current{ActionCategory::Attack, MoveIndexToAttackId(attackId)};
     const AttackRow& airRow = GetCommonAttackRow(ToIndex(BasicAction::Airborne));
     if (current.IsBetween(AttackAction::AirCommand1, AttackAction::AirCommand3)) {
         const int nth = current.id - ToIndex(AttackAction::AirCommand1);
         if (!commands.IsRecognised(CommonCommand::AirLever1 + nth)) return std::nullopt;
-        return MapAirAttackId(airRow[AttackColumn::AirCommand1 + nth]);
+        return ChainEntry(airRow[AttackColumn::AirCommand1 + nth]);
     }
     if (!current.IsBetween(AttackAction::Light, AttackAction::AirHeavy)) return std::nullopt;
 
@@ -127,7 +135,7 @@ std::optional<Action> CFighter::FindChainAttack(int attackId) const {
     const std::optional<int> column = FindRepeatColumn(commands, asLight, button);
     if (!column) return std::nullopt;
     const AttackRow& row = asLight == AttackAction::AirLight ? airRow : GetCommonAttackRow(ToIndex(BasicAction::Stand));
-    return MapAirAttackId(row[button * kColumnsPerButton + *column]);
+    return ChainEntry(row[button * kColumnsPerButton + *column]);
 }
 
 bool CFighter::TryChainAttack() {
