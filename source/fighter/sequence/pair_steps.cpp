@@ -103,10 +103,6 @@ void Launch(const SpawnContext& ctx, const BlowParam& record, float lift) {
     ctx.fighter.body->y += lift;
 }
 
-bool IsBetween(PairFollowUp followUp, PairFollowUp first, PairFollowUp last) {
-    return followUp >= first && followUp <= last;
-}
-
 void RunFighterFollowUp(const SpawnContext& ctx, PairFollowUp followUp, int parameter) {
     using enum PairFollowUp;
     CFighter& fighter = ctx.fighter;

@@ -16,10 +16,6 @@ constexpr int kAuraFrames = 300;
 constexpr int kAttackButtonCount = 3;
 constexpr int kMashSpeedsPerButton = 3;  // one, three or five presses
 
-bool IsBetween(SeqAction action, SeqAction first, SeqAction last) {
-    return action >= first && action <= last;
-}
-
 // These apply even when a hook takes the step over.
 void ApplyStepFlags(CFighter& fighter, SeqAction action) {
     using enum ModeFlag;
