@@ -113,7 +113,7 @@ void MeetGroundImpact(CFighter& fighter) {
 
 void FinishActionFrame(CFighter& fighter) {
     const Action action = fighter.CurrentAction();
-    fighter.ClearFlag(StateFlag::IgnoresWallsNext);
+    fighter.ClearFlag(StateFlag::PoseRunningNext);
     UpdateBodyMotionFlags(fighter);
 
     const bool atImpact =
@@ -174,7 +174,7 @@ void UpdateFlightFlags(CFighter& fighter, Action action) {
 void TakeOverFlags(CFighter& fighter) {
     if (fighter.TestFlag(StateFlag::TurnAtNextAction)) fighter.body->TurnAround();
     if (fighter.TestFlag(StateFlag::NoRecoveryNext)) fighter.SetFlag(StateFlag::NoRecovery);
-    fighter.AssignFlag(StateFlag::IgnoresWalls, fighter.TestFlag(StateFlag::IgnoresWallsNext));
+    fighter.AssignFlag(StateFlag::PoseRunning, fighter.TestFlag(StateFlag::PoseRunningNext));
     fighter.ClearFlag(StateFlag::AttackLocked, StateFlag::TurnAtNextAction, StateFlag::NoRecoveryNext);
 }
 

@@ -150,7 +150,7 @@ void RunPairEvent(const SpawnContext& ctx, const PairSeqStep& step) {
     CFighter& attacker = ctx.opponent;
     switch (step.event) {
         case PairEvent::StopBoth: victim.body->StopMove(); return attacker.body->StopMove();
-        case PairEvent::ClampAttackerToWalls: return attacker.ClearFlag(StateFlag::IgnoresWalls);
+        case PairEvent::ClampAttackerToWalls: return attacker.ClearFlag(StateFlag::PoseRunning);
         case PairEvent::AttackerMaySelectMoves: return attacker.mode.Set(ModeFlag::MayActWhileHolding);
         case PairEvent::VictimIntangible: return victim.body->options.Set(RequestOption::NotJudged);
         case PairEvent::TurnVictim: return victim.body->TurnAround();

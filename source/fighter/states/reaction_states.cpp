@@ -101,8 +101,8 @@ void StartSeized(const SpawnContext& ctx, ThrownAct phase, StateProc proc) {
     fighter.body->flags.Clear(TcbFlag::MirroredMotion);
     PlayAndRun(ctx, GetThrownAct(ctx, phase), proc);
     if (fighter.GetCurrentAttributeFlags() & ReactionTrait::kIgnoresWalls) {
-        fighter.SetFlag(StateFlag::IgnoresWalls);
-        ctx.opponent.SetFlag(StateFlag::IgnoresWalls);
+        fighter.SetFlag(StateFlag::PoseRunning);
+        ctx.opponent.SetFlag(StateFlag::PoseRunning);
     }
 }
 
