@@ -47,8 +47,10 @@ constexpr int kColumnsPerButton = AttackColumn::B;
 
 enum class AttackOrigin : bool { BasicAction, Cancel };
 
-bool IsCommandLocked(CFighter& fighter, CommonCommand command, AttackOrigin origin) {
-    if (command >= CommonCommand::Throw && command <= CommonCommand::ThrowBack)
+// Throws wait for their lock; the gauge attacks are barred while overheated, and out of a TALIS dash unless no
+// projectile is in the way.
+bool IsAttackCommandBarred(CFighter& fighter, CommonCommand command, AttackOrigin origin) {
+    if (IsBetween(command, CommonCommand::Throw, CommonCommand::ThrowBack))
         return fighter.timers.IsRunning(FighterTimer::ThrowLock);
     if (!IsBgCommand(command)) return false;
     if (fighter.IsOverheated()) {
@@ -62,7 +64,7 @@ void ScanAttackCommands(CFighter& fighter, const AttackRow& row, AttackOrigin or
     const bool cancel = origin == AttackOrigin::Cancel;
     for (const auto& [id, column] : kAttackCommands) {
         CommandEntry& command = fighter.commands.Common(id);
-        if (!command.recognised || IsCommandLocked(fighter, id, origin)) continue;
+        if (!command.recognised || IsAttackCommandBarred(fighter, id, origin)) continue;
         if (row[column] == kNoMove || !Outranks(fighter, command, choice)) continue;
         const Action attack = MapAirAttackId(row[column]);
         if (cancel && attack == AttackAction::DashHeavy && !NoBlockingBullet(fighter)) continue;
