@@ -37,6 +37,12 @@ constexpr Int ToInt(float value) {
     return value == value ? static_cast<Int>(value) : 0;
 }
 
+// Whether the value lies from first to last, both included; for numbers and enumerators alike.
+template <typename T>
+constexpr bool IsBetween(T value, T first, T last) {
+    return first <= value && value <= last;
+}
+
 // The number behind an enumerator.
 template <typename Enum>
 requires std::is_enum_v<Enum>

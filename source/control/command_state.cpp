@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/math.h"
 #include "control/command_content.h"
 #include "control/common_commands.h"
 
@@ -29,11 +30,10 @@ bool IsAirCondition(InputCondition condition) {
 
 // Whether entering `normal` also enters the simple command `simple`.
 bool Shadows(CommandDefId simple, CommandDefId normal) {
-    const auto isBetween = [normal](Stick first, Stick last) { return normal >= C(first) && normal <= C(last); };
-    if (simple == C(Stick::DownHeld)) return isBetween(Stick::DownForward, Stick::DownBack);
-    if (simple == C(Stick::BackHeld)) return isBetween(Stick::DownBack, Stick::Back);
-    if (simple == C(Stick::ForwardHeld)) return isBetween(Stick::Forward, Stick::DownForward);
-    return simple == normal && isBetween(Stick::Forward, Stick::Back);
+    if (simple == C(Stick::DownHeld)) return IsBetween(normal, C(Stick::DownForward), C(Stick::DownBack));
+    if (simple == C(Stick::BackHeld)) return IsBetween(normal, C(Stick::DownBack), C(Stick::Back));
+    if (simple == C(Stick::ForwardHeld)) return IsBetween(normal, C(Stick::Forward), C(Stick::DownForward));
+    return simple == normal && IsBetween(normal, C(Stick::Forward), C(Stick::Back));
 }
 
 void WithdrawShadowedNormals(CommandState& state, const CommandRecord& simple) {

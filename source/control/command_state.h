@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "control/check_code.h"
@@ -43,6 +44,12 @@ struct CommandState {
     std::array<CommandEntry, kMaxCharaCommands> chara{};
     int charaCount = kNotSetUp;
     int stamp = 0;  // copied into the body when an attack starts
+    // A fighter body may not take up what lies on Tinkrum's pick-up box while its value is kPickUpBarred and either
+    // fighter's flags have kPickUpBarFlag. Nothing sets them yet; Reset clears them.
+    static constexpr std::uint16_t kPickUpBarFlag = 0x8000;
+    static constexpr int kPickUpBarred = 2;
+    std::uint16_t pickUpFlags = 0;
+    int pickUpValue = 0;
 
 private:
     std::size_t UsedCount() const { return charaCount > 0 ? static_cast<std::size_t>(charaCount) : 0; }

@@ -18,7 +18,7 @@ constexpr int kStockPerGainPoint = 100;
 // A state that asks for the next action to start at once gets one more pass, not an endless chain of them.
 constexpr int kMaxPassesPerFrame = 2;
 
-void LeaveWall(CFighter& fighter) {
+void EndWallStick(CFighter& fighter) {
     if (fighter.IsDoing(BasicAction::WallStick) || !fighter.TestFlag(StateFlag::WallSticking)) return;
     fighter.ClearFlag(StateFlag::WallSticking);
     ClearCameraEvents();
@@ -48,7 +48,7 @@ void LoseAuraAndResident(CFighter& fighter) {
 void UpdateFlagsForNewAction(CFighter& fighter) {
     const Action action = fighter.CurrentAction();
     fighter.ClearFlag(StateFlag::ProjectileArrivedA, StateFlag::ProjectileArrivedB);
-    LeaveWall(fighter);
+    EndWallStick(fighter);
     CarryHitStamp(fighter);
     fighter.mode.Clear(ModeFlag::Mashing);
     fighter.Opponent().ClearFlag(StateFlag::Pinned);
@@ -113,7 +113,7 @@ void MeetGroundImpact(CFighter& fighter) {
 
 void FinishActionFrame(CFighter& fighter) {
     const Action action = fighter.CurrentAction();
-    fighter.ClearFlag(StateFlag::IgnoresWallsNext);
+    fighter.ClearFlag(StateFlag::PoseRunningNext);
     UpdateBodyMotionFlags(fighter);
 
     const bool atImpact =
@@ -174,7 +174,7 @@ void UpdateFlightFlags(CFighter& fighter, Action action) {
 void TakeOverFlags(CFighter& fighter) {
     if (fighter.TestFlag(StateFlag::TurnAtNextAction)) fighter.body->TurnAround();
     if (fighter.TestFlag(StateFlag::NoRecoveryNext)) fighter.SetFlag(StateFlag::NoRecovery);
-    fighter.AssignFlag(StateFlag::IgnoresWalls, fighter.TestFlag(StateFlag::IgnoresWallsNext));
+    fighter.AssignFlag(StateFlag::PoseRunning, fighter.TestFlag(StateFlag::PoseRunningNext));
     fighter.ClearFlag(StateFlag::AttackLocked, StateFlag::TurnAtNextAction, StateFlag::NoRecoveryNext);
 }
 

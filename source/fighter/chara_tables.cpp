@@ -4,12 +4,13 @@
 #include <initializer_list>
 
 #include "act/act_ids.h"
+#include "base/listed.h"
 #include "base/math.h"
 #include "fighter/actions.h"
 
 namespace {
 
-constexpr float kWallMargin = 24;
+constexpr float kCharaWallMargin = 24;  // how near the screen edge any fighter may stand
 
 struct CharaPhysique {
     std::uint32_t flags;
@@ -98,7 +99,7 @@ struct CharaRange {
     int first;
     int last;
 
-    constexpr bool Contains(CharaId who, int value) const { return who == chara && value >= first && value <= last; }
+    constexpr bool Contains(CharaId who, int value) const { return who == chara && IsBetween(value, first, last); }
 };
 
 struct AfterImageRow {
@@ -158,10 +159,11 @@ constexpr auto kNoSuperCancelSpecials = std::to_array<CharaRange>({
 constexpr std::array<CharaRange, 0> kPairListA{};
 constexpr std::array<CharaRange, 0> kPairListB{};
 
-constexpr std::array kActListA{1540, 1618, 1626, 1634, 1952, 1954, 1586, 1578, 1642, 1660, 1572};
-constexpr std::array kActListB{1985, 1954, 1955, 1960, 1942, 1943};
-constexpr std::array kActListC{1540, 1561, 1578, 1618, 1626, 1634, 1636, 1952, 1958, 1959, 1586,
-                               1937, 1938, 1939, 1941, 1942, 1857, 1642, 1660, 1572, 1589};
+// Held and thrown acts, each named for what ending in it or landing from it does.
+constexpr std::array kHeldActsEndingStill{1540, 1618, 1626, 1634, 1952, 1954, 1586, 1578, 1642, 1660, 1572};
+constexpr std::array kHeldActsDownedUntouchable{1985, 1954, 1955, 1960, 1942, 1943};
+constexpr std::array kHeldActsLandedFrom{1540, 1561, 1578, 1618, 1626, 1634, 1636, 1952, 1958, 1959, 1586,
+                                         1937, 1938, 1939, 1941, 1942, 1857, 1642, 1660, 1572, 1589};
 
 // In order of their acts.
 constexpr auto kThrowPaths = std::to_array<ThrowPathStep>({
@@ -175,12 +177,8 @@ const CharaPhysique& GetPhysique(CharaId chara) {
     return IsFighterChara(chara) ? kPhysiques[chara] : kPhysiques.back();
 }
 
-bool IsListed(std::span<const CharaRange> list, CharaId chara, int value) {
-    return std::ranges::any_of(list, [&](const CharaRange& range) { return range.Contains(chara, value); });
-}
-
-bool IsListed(std::span<const int> acts, int act) {
-    return std::ranges::find(acts, act) != acts.end();
+bool AnyRangeContains(std::span<const CharaRange> ranges, CharaId chara, int value) {
+    return std::ranges::any_of(ranges, [&](const CharaRange& range) { return range.Contains(chara, value); });
 }
 
 }  // namespace
@@ -219,7 +217,7 @@ int GetCharaOffsetY(CharaId chara, CharaPoint point) {
 }
 
 float GetCharaWallMargin(CharaId /*chara*/) {
-    return kWallMargin;
+    return kCharaWallMargin;
 }
 
 int FindAfterImageAct(CharaId chara, int act) {
@@ -230,7 +228,7 @@ int FindAfterImageAct(CharaId chara, int act) {
 }
 
 bool IsInKoFlagList(CharaId chara, int pairReaction) {
-    return IsListed(kOwnKnockOutHolds, chara, pairReaction);
+    return AnyRangeContains(kOwnKnockOutHolds, chara, pairReaction);
 }
 
 float GetActDamageRate(CharaId chara, int act) {
@@ -241,27 +239,27 @@ float GetActDamageRate(CharaId chara, int act) {
 }
 
 bool IsNoSuperCancelSpecial(CharaId chara, int attackId) {
-    return IsListed(kNoSuperCancelSpecials, chara, attackId - kFirstSpecialId);
+    return AnyRangeContains(kNoSuperCancelSpecials, chara, attackId - kFirstSpecialId);
 }
 
 bool IsInPairListA(CharaId first, CharaId second) {
-    return IsListed(kPairListA, first, second);
+    return AnyRangeContains(kPairListA, first, second);
 }
 
 bool IsInPairListB(CharaId chara, int act) {
-    return IsListed(kPairListB, chara, act);
+    return AnyRangeContains(kPairListB, chara, act);
 }
 
 bool IsInActListA(int act) {
-    return IsListed(kActListA, act);
+    return IsListed(kHeldActsEndingStill, act);
 }
 
 bool IsInActListB(int act) {
-    return IsListed(kActListB, act);
+    return IsListed(kHeldActsDownedUntouchable, act);
 }
 
 bool IsInActListC(int act) {
-    return IsListed(kActListC, act);
+    return IsListed(kHeldActsLandedFrom, act);
 }
 
 std::span<const ThrowPathStep> FindThrowPath(int act) {

@@ -1,4 +1,4 @@
-// How much a blow takes: combo scaling, attack and defense rates, and how strong an attack counts as.
+// How much a blow takes: combo scaling, and the attack and defense rates.
 #include <algorithm>
 #include <cmath>
 
@@ -15,18 +15,6 @@ namespace {
 constexpr std::size_t kFirstHitRate = 0;
 constexpr std::size_t kComboHitRate = 1;
 constexpr std::size_t kHitRateFactor = 2;
-
-struct ClassBit {
-    std::uint16_t flag;
-    MoveClass moveClass;
-};
-
-constexpr auto kClassBits = std::to_array<ClassBit>({
-    {CommandFlag::kClassSpecial, MoveClass::Special},
-    {CommandFlag::kClassLevelled, MoveClass::Levelled},
-    {CommandFlag::kClassGauge, MoveClass::Gauge},
-    {CommandFlag::kClassSuper, MoveClass::Super},
-});
 
 int ScaleBy(GameParamId factor, int value) {
     return ToInt(GetGameParam(factor) * static_cast<float>(value));
@@ -89,39 +77,4 @@ void CFighter::RegainDamageRates() {
     Regain(damage.comboRate, GameParamId::BdcRegainComboAdjust);
     Regain(damage.hitRate, GameParamId::BdcRegainBlowAdjust);
     Regain(damage.previousHitRate, GameParamId::BdcRegainBlowAdjust);
-}
-
-MoveClass CFighter::GetMoveClass(int attackId) const {
-    const std::span<const CommandEntry> specials = commands.CharaCommands();
-    const int number = attackId - kFirstSpecialId;
-    if (number < 0 || number >= std::ssize(specials)) return MoveClass::None;
-
-    for (const auto& [flag, moveClass] : kClassBits) {
-        if (specials[number].record.HasAnyFlag(flag)) return moveClass;
-    }
-    return MoveClass::None;
-}
-
-MoveClass CFighter::GetMoveButtonClass() const {
-    return CurrentAction().IsAttack() ? GetMoveClass(GetActionId()) : MoveClass::None;
-}
-
-AttackLevel CFighter::GetAttackLevel() const {
-    if (!CurrentAction().IsAttack()) return AttackLevel::None;
-    switch (GetMoveButtonClass()) {
-        case MoveClass::Special: return AttackLevel::Special;
-        case MoveClass::Super: return AttackLevel::Super;
-        default: return static_cast<AttackLevel>(GetAttackStrength(*this));
-    }
-}
-
-AttackLevel GetTcbAttackLevel(const CTcb& object) {
-    if (object.ownerFighter == nullptr || object.attackIndex < 0) return AttackLevel::Heavy;
-    const MoveClass moveClass = object.ownerFighter->GetMoveClass(kFirstSpecialId + object.attackIndex);
-    return moveClass == MoveClass::Super ? AttackLevel::Super : AttackLevel::Special;
-}
-
-bool IsHeavyAttack(const CTcb& object) {
-    const CFighter* fighter = object.GetBodyFighter();
-    return (fighter != nullptr ? fighter->GetAttackLevel() : GetTcbAttackLevel(object)) == AttackLevel::Super;
 }

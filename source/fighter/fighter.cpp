@@ -192,6 +192,8 @@ std::optional<MarkerPos> CFighter::GetMarkerPos() const {
     const ViewRect& view = GetCamera().visible;
     const bool above = body->y > view.top;
     const bool below = body->y < view.bottom - kMarkerGroundTolerance;
+    // Shown while the movement pass finds the body out of view. The act-change bit is no test for that: every act
+    // start clears it, so by the time the HUD draws it is almost never set and the marker would never show.
     if (!body->flags.Test(TcbFlag::OffScreen) || (!above && !below)) return std::nullopt;
     return MarkerPos{.screenX = WorldToScreen(body->x, body->y, 0).x,
                      .screenY = below ? kMarkerBottomY : kMarkerTopY,

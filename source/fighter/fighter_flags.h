@@ -48,9 +48,9 @@ enum class StateFlag : std::uint8_t {
     BodyPushed = 40,            // was pushed out of the other body this frame
     PoseFinished = 41,          // the intro or the closing pose is over, or was never started
     DrivingOpponent = 42,       // set by a program step that carries the opponent along
-    IgnoresWalls = 43,          // during poses and some holds
+    PoseRunning = 43,           // a pose, a hold past the walls, or the round's end; the stage does not keep it in
     OpponentCarried = 44,       // the counterpart of DrivingOpponent; also after a launch by a projectile
-    IgnoresWallsNext = 45,      // becomes IgnoresWalls at the next action start
+    PoseRunningNext = 45,       // becomes PoseRunning at the next action start
     TetheredLeft = 46,          // launched the opponent to the right and is dragged after it
     TetheredRight = 47,         // likewise to the left
     SharesCamera = 48,          // when both have it, the camera aims between them

@@ -30,7 +30,7 @@ void SufferPoison(CFighter& fighter) {
 void FeedFinalBoss(CFighter& boss) {
     boss.FillPowerGauge();
     boss.ResetBgGauge();
-    if (boss.IsKnockedOut() || boss.timers.IsRunning(FighterTimer::Regeneration)) return;
+    if (boss.mode.Test(ModeFlag::KnockedOut) || boss.timers.IsRunning(FighterTimer::Regeneration)) return;
 
     TimerBlockSet(boss.timers, FighterTimer::Regeneration, 1);
     if (IsFinalStageDecider()) {

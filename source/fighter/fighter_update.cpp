@@ -1,5 +1,6 @@
 // A fighter's frame: input, the command filter, move selection, and the act that results.
 #include "act/frame_events.h"
+#include "base/math.h"
 #include "battle/battle.h"
 #include "battle/presentation/freeze.h"
 #include "control/command_conditions.h"
@@ -22,8 +23,10 @@ void ReadPlayerInput(CFighter& fighter, bool allowActing) {
     const bool bodyFacesLeft = fighter.body->IsFacingLeft();
     const bool opponentOnLeft = fighter.control.Test(ControlFlag::OpponentOnLeft);
     const bool firstFacing = fighter.CurrentAction().IsReaction() ? bodyFacesLeft : opponentOnLeft;
-    const bool secondFacing =
-        fighter.IsDoing(BasicAction::TalisDash, BasicAction::DashEnd) ? opponentOnLeft : bodyFacesLeft;
+    // The ids of the TALIS dash and its end read the second facing from the opponent's side in every category.
+    const int id = fighter.GetActionId();
+    const bool byOpponent = id == ToIndex(BasicAction::TalisDash) || id == ToIndex(BasicAction::DashEnd);
+    const bool secondFacing = byOpponent ? opponentOnLeft : bodyFacesLeft;
     // Commands entered during a hit stop keep until it is over.
     const bool countDown = allowActing && !fighter.mode.Test(ModeFlag::InHitStop);
 

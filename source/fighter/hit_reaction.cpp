@@ -1,8 +1,8 @@
-// How a fighter takes a blow: which reaction it falls into, and the stop and push that both objects get.
+// How a fighter takes a blow: which reaction it falls into and the stop and push that both objects get; and whether
+// it can be thrown.
 #include <algorithm>
 
 #include "base/math.h"
-#include "battle/camera/camera.h"
 #include "battle/presentation/freeze.h"
 #include "fighter/fighter.h"
 #include "fighter/hooks/chara_hooks.h"
@@ -211,34 +211,8 @@ void CFighter::ApplyGuard(CTcb& attacker, const JudgeBox& attackBox, GuardClass 
     ApplyHitCommon(*this, attacker, reacts);
 }
 
-void CFighter::StoreAttackerSnapshot(const CTcb& attacker) {
-    const CameraView& now = GetCamera().current;
-    const CameraView& goal = GetCamera().goal;
-    hitSnapshot = {.view = {now.x, now.y, now.width, goal.x, goal.y, goal.width},
-                   .x = attacker.x,
-                   .y = attacker.y,
-                   .vx = attacker.vx,
-                   .vy = attacker.vy,
-                   .facingRight = attacker.IsFacingRight()};
-}
-
 bool CFighter::IsThrowable(bool inAir) const {
     if (CurrentAction().IsReaction() || IsFreezeActive(side)) return false;
     if (timers.IsRunning(FighterTimer::ThrowImmunity) || timers.IsRunning(FighterTimer::TimeStop)) return false;
     return body->key->throwableLength != 0 && mode.TestAny(ModeFlag::Airborne, ModeFlag::AirborneOrJumping) == inAir;
-}
-
-void ApplyHitStop(CTcb& first, CTcb& second, int hitStopFrames, int stunFrames) {
-    first.hit.SetupFixed(hitStopFrames, stunFrames, 0, true);
-    second.hit.SetupFixed(hitStopFrames, stunFrames, 0, true);
-}
-
-void ApplyHitStopCb(const void* /*unusedFirst*/, const void* /*unusedSecond*/, CTcb& first, CTcb& second,
-                    int hitStopFrames, int stunFrames) {
-    ApplyHitStop(first, second, hitStopFrames, stunFrames);
-}
-
-bool IsMissile(int projectileId) {
-    const BulletData* data = GetBulletData(projectileId);
-    return data != nullptr && data->createType == BulletType::Missile;
 }

@@ -163,4 +163,18 @@ TEST_F(Damage, TheFinalBossNeverRunsOutOfGaugesAndHealsOnlyInTheDecider) {
     EXPECT_EQ(std::tuple(right.GetPowerLevel(), right.gauge.stock, right.life), std::tuple(3, 50, 1000));
 }
 
+TEST_F(Damage, TheFinalBossGoesOnGainingUntilHisKnockOutIsSettled) {
+    left.character = Chara::kVortan;
+    left.gauge.stock = 0;
+    left.AddPendingDamage(kLife, false, false);
+    left.UpdateLife();
+    EXPECT_TRUE(left.mode.Test(ModeFlag::KnockedOut));
+    const int stock = left.gauge.stock;
+    EXPECT_GT(stock, 0);
+
+    TimerBlockClear(left.timers, FighterTimer::Regeneration);
+    left.UpdateLife();
+    EXPECT_EQ(left.gauge.stock, stock);
+}
+
 }  // namespace

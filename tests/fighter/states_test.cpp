@@ -1,4 +1,5 @@
 #include "fighter/hooks/projectile_zone.h"
+#include "fighter/moves/cancel_content.h"
 #include "fighter/states/action_states.h"
 #include "fighter/states/basic_states.h"
 #include "tests/support/bare_fight.h"
@@ -60,6 +61,40 @@ TEST_F(States, ADashOutOfABusyMomentGoesWhereTheStickPoints) {
         EXPECT_EQ(left.pendingAct, c.act);
         EXPECT_EQ(left.body->IsFacingLeft(), c.facingLeft);
     }
+}
+
+TEST_F(States, ADashAskedInTheSameBusyMomentAsAJumpIsTheOneThatStands) {
+    for (const bool dashAsked : {false, true}) {
+        SCOPED_TRACE(dashAsked);
+        Begin(left, BasicAction::BackStep);
+        left.ResetBgGauge();
+        left.SetFlag(StateFlag::Busy, StateFlag::NoAttack, StateFlag::DashWindow, StateFlag::JumpWindow);
+        HoldStick(CheckCode::UpHeld);
+        left.commands.Common(CommonCommand::TalisDash).recognised = dashAsked;
+
+        left.SelectMove();
+        EXPECT_EQ(left.request.requested, dashAsked ? BasicAction::TalisDash : BasicAction::JumpPrepare);
+    }
+}
+
+TEST_F(States, AnAttackCancelsByItsOwnRowUpTo34AndFrom77OnByTheSharedRow) {
+    const CancelTable& table = GetCancelTable(left.character);
+    struct Case {
+        int id;
+        const CancelRow* row;
+    };
+    for (const Case& c : {Case{0, &table[0]},
+                          {34, &table[34]},
+                          {35, nullptr},
+                          {76, nullptr},
+                          {77, &table[kSpecialCancelRow]},
+                          {78, &table[kSpecialCancelRow]},
+                          {120, &table[kSpecialCancelRow]}}) {
+        Begin(left, {ActionCategory::Attack, c.id});
+        EXPECT_EQ(left.GetCancelRow(), c.row) << "attack " << c.id;
+    }
+    Begin(left, BasicAction::Stand);
+    EXPECT_EQ(left.GetCancelRow(), nullptr);
 }
 
 TEST_F(States, AirDriftStopsGrowingAtItsLimitAndFadesWithoutTheStick) {

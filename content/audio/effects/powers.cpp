@@ -71,8 +71,8 @@ void AddPowerSounds(SoundList& sounds) {
                        }},
                       {CueOf(Sfx::Vanish), 0.32f, Vanish},
                       {CueOf(Sfx::Awaken), 0.3f, Awaken},
-                      {se::kPowerUp, 0.5f, [] { return Shot(1.4f) + 0.6f * Ring(Plate, 520, 0.6f); }},
-                      {se::kGaugeDash, 0.42f,
+                      {se::kGaugeAttack, 0.5f, [] { return Shot(1.4f) + 0.6f * Ring(Plate, 520, 0.6f); }},
+                      {se::kReflect, 0.42f,
                        [] {
                            return Noise({900, 5200}, 2, {0.02f, 0.45f}) + 0.5f * Peal(1319, {0, 12}, 0.04f, 0.4f);
                        }},

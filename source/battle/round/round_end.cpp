@@ -71,7 +71,7 @@ void RequestEndPose(const RoundState& state, CFighter& fighter) {
 void LeaveFightersToTheirPoses() {
     LockFighterTcbs();
     for (int side = 0; side < kSideCount; ++side)
-        GetFighter(side).SetFlag(StateFlag::IgnoresWalls);
+        GetFighter(side).SetFlag(StateFlag::PoseRunning);
 }
 
 // In versus the loser may not cut the poses short.

@@ -78,7 +78,7 @@ Wall ClampBody(CTcb& body, const Limits& limits) {
 
 // Answers the part of the fighter's push-back that the wall has refused, as a move of the opponent.
 float ClampFighterToWalls(const CFighter& fighter) {
-    if (fighter.TestFlag(StateFlag::IgnoresWalls)) return 0;
+    if (fighter.TestFlag(StateFlag::PoseRunning)) return 0;
     CTcb& body = *fighter.body;
     const Limits limits = FindLimits(fighter);
     const bool isHolding = fighter.mode.Test(ModeFlag::Holding);

@@ -133,6 +133,8 @@ HookVerdict PassMissileThroughOrb(HitRecord& record) {
     MissileState& state = missile->missileState;
     if (state == MissileState::LeavingOrb && missile->LastHitTarget() == orb) state = MissileState::InsideOrb;
     if (state != MissileState::Flying && state != MissileState::Relaunched) return HookVerdict::Default;
+    // A missile that has already passed through this orb ignores it too: a default clash would destroy the missile
+    // that the orb has just sent on.
     if (missile->AddHitTarget(orb)) {
         state = MissileState::Relaunch;
         orb->orbState = OrbState::Burst;
@@ -141,11 +143,26 @@ HookVerdict PassMissileThroughOrb(HitRecord& record) {
     return HookVerdict::Refuse;
 }
 
+// The cancel-table column that a command's class bits choose; both of the top two bits choose the super column.
+struct ClassColumn {
+    std::uint16_t flags;
+    MoveClass column;
+};
+constexpr std::array<ClassColumn, 4> kClassColumns{{
+    {CommandFlag::kClassSpecial, MoveClass::Special},
+    {CommandFlag::kClassLevelled, MoveClass::Levelled},
+    {CommandFlag::kClassGauge, MoveClass::Gauge},
+    {CommandFlag::kClassSuper | CommandFlag::kClassExtra, MoveClass::Super},
+}};
+
 bool CancelsByTable(const CFighter& fighter) {
     const CancelRow* row = fighter.GetCancelRow();
-    if (!row || !fighter.body->HasHitResult()) return false;
-    const MoveClass moveClass = fighter.GetMoveClass(Action::Special(fighter.lastCommandIndex).id);
-    return row->specialClass[ToIndex(moveClass == MoveClass::None ? MoveClass::Super : moveClass)];
+    const std::span<const CommandEntry> commands = fighter.commands.CharaCommands();
+    if (!row || !fighter.body->HasHitResult() || fighter.lastCommandIndex >= std::ssize(commands)) return false;
+    const CommandRecord& command = commands[fighter.lastCommandIndex].record;
+    const auto column =
+        std::ranges::find_if(kClassColumns, [&](const ClassColumn& c) { return command.HasAnyFlag(c.flags); });
+    return column != kClassColumns.end() && row->specialClass[ToIndex(column->column)];
 }
 
 bool CancelsByMask(const CFighter& fighter) {
@@ -208,6 +225,14 @@ constexpr BoxType kSecondSocket = ExtraBox(19);
 constexpr BoxType kSecondKey = ExtraBox(20);
 constexpr BoxType kPickUp = ExtraBox(21);
 
+bool IsBarredFromPickUp(const CFighter& finder) {
+    const auto barring = [](const CFighter& fighter) {
+        return (fighter.commands.pickUpFlags & CommandState::kPickUpBarFlag) != 0;
+    };
+    return (barring(finder) || barring(finder.Opponent())) &&
+           finder.commands.pickUpValue == CommandState::kPickUpBarred;
+}
+
 HookVerdict JudgeTinkrumPair(CTcb& first, CTcb& second) {
     const bool fits = (ShowsBox(first, kFirstKey) && ShowsBox(second, kFirstSocket)) ||
                       (ShowsBox(first, kSecondKey) && ShowsBox(second, kSecondSocket));
@@ -216,8 +241,9 @@ HookVerdict JudgeTinkrumPair(CTcb& first, CTcb& second) {
     if (!second.IsBody()) return HookVerdict::Refuse;
 
     CFighter& finder = GetFighter(second.ownerSide);
-    return finder.UpdateWatchedAct() || finder.Opponent().UpdateWatchedAct() ? HookVerdict::Refuse
-                                                                             : HookVerdict::Accept;
+    return finder.UpdateWatchedAct() || finder.Opponent().UpdateWatchedAct() || IsBarredFromPickUp(finder)
+               ? HookVerdict::Refuse
+               : HookVerdict::Accept;
 }
 
 bool InvolvesGadget(const HitRecord& record) {

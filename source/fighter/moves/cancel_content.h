@@ -57,7 +57,8 @@ struct CancelRow {
 };
 
 inline constexpr int kCancelRowCount = 35;    // by attack id
-inline constexpr int kSpecialCancelRow = 24;  // shared by all special moves
+inline constexpr int kSpecialCancelRow = 24;  // shared by all special moves, and by the last common attack id
+inline constexpr int kFirstSharedCancelId = 77;
 using CancelTable = std::array<CancelRow, kCancelRowCount>;
 
 const CancelTable& GetCancelTable(int chara);

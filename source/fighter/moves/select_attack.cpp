@@ -47,8 +47,10 @@ constexpr int kColumnsPerButton = AttackColumn::B;
 
 enum class AttackOrigin : bool { BasicAction, Cancel };
 
-bool IsCommandLocked(CFighter& fighter, CommonCommand command, AttackOrigin origin) {
-    if (command >= CommonCommand::Throw && command <= CommonCommand::ThrowBack)
+// Throws wait for their lock; the gauge attacks are barred while overheated, and out of a TALIS dash unless no
+// projectile is in the way.
+bool IsAttackCommandBarred(CFighter& fighter, CommonCommand command, AttackOrigin origin) {
+    if (IsBetween(command, CommonCommand::Throw, CommonCommand::ThrowBack))
         return fighter.timers.IsRunning(FighterTimer::ThrowLock);
     if (!IsBgCommand(command)) return false;
     if (fighter.IsOverheated()) {
@@ -62,7 +64,7 @@ void ScanAttackCommands(CFighter& fighter, const AttackRow& row, AttackOrigin or
     const bool cancel = origin == AttackOrigin::Cancel;
     for (const auto& [id, column] : kAttackCommands) {
         CommandEntry& command = fighter.commands.Common(id);
-        if (!command.recognised || IsCommandLocked(fighter, id, origin)) continue;
+        if (!command.recognised || IsAttackCommandBarred(fighter, id, origin)) continue;
         if (row[column] == kNoMove || !Outranks(fighter, command, choice)) continue;
         const Action attack = MapAirAttackId(row[column]);
         if (cancel && attack == AttackAction::DashHeavy && !NoBlockingBullet(fighter)) continue;
@@ -112,13 +114,21 @@ bool CFighter::TryAttackCancel() {
     return choice.action.has_value();
 }
 
+namespace {
+
+std::optional<Action> ChainEntry(std::uint8_t entry) {
+    return entry == kNoMove ? std::nullopt : std::optional(MapAirAttackId(entry));
+}
+
+}  // namespace
+
 std::optional<Action> CFighter::FindChainAttack(int attackId) const {
     const Action current{ActionCategory::Attack, MoveIndexToAttackId(attackId)};
     const AttackRow& airRow = GetCommonAttackRow(ToIndex(BasicAction::Airborne));
     if (current.IsBetween(AttackAction::AirCommand1, AttackAction::AirCommand3)) {
         const int nth = current.id - ToIndex(AttackAction::AirCommand1);
         if (!commands.IsRecognised(CommonCommand::AirLever1 + nth)) return std::nullopt;
-        return MapAirAttackId(airRow[AttackColumn::AirCommand1 + nth]);
+        return ChainEntry(airRow[AttackColumn::AirCommand1 + nth]);
     }
     if (!current.IsBetween(AttackAction::Light, AttackAction::AirHeavy)) return std::nullopt;
 
@@ -127,7 +137,7 @@ std::optional<Action> CFighter::FindChainAttack(int attackId) const {
     const std::optional<int> column = FindRepeatColumn(commands, asLight, button);
     if (!column) return std::nullopt;
     const AttackRow& row = asLight == AttackAction::AirLight ? airRow : GetCommonAttackRow(ToIndex(BasicAction::Stand));
-    return MapAirAttackId(row[button * kColumnsPerButton + *column]);
+    return ChainEntry(row[button * kColumnsPerButton + *column]);
 }
 
 bool CFighter::TryChainAttack() {

@@ -116,7 +116,10 @@ bool CFighter::SelectMove() {
     if (TryFixedCommand(FixedCommand::PowerUp) || TryTalisCounter() || TryFixedCommand(FixedCommand::Throw))
         return false;
     if (SelectFromCommands()) return request.requested.IsSpecial();
-    if (!TryAttackCancel() && !TryJumpCancel()) TryTalisDashWhenBusy();
+    // Each of the three may ask for its action; the last request stands.
+    TryAttackCancel();
+    TryJumpCancel();
+    TryTalisDashWhenBusy();
     return false;
 }
 
@@ -182,8 +185,10 @@ bool CFighter::HasAttackContact() const {
 
 const CancelRow* CFighter::GetCancelRow() const {
     const Action current = CurrentAction();
-    if (current.IsSpecial()) return &GetCancelTable(character)[kSpecialCancelRow];
-    return current.IsAttack() && current.id < kCancelRowCount ? &GetCancelTable(character)[current.id] : nullptr;
+    if (!current.IsAttack()) return nullptr;
+    if (current.id >= kFirstSharedCancelId) return &GetCancelTable(character)[kSpecialCancelRow];
+    // Ids 35 and 36 would have rows of their own, but no attack uses them and the table ends before them.
+    return current.id < kCancelRowCount ? &GetCancelTable(character)[current.id] : nullptr;
 }
 
 const CancelRow* CFighter::GetOpenCancels() const {

@@ -50,7 +50,8 @@ BasicAction OppositeDash(BasicAction action) {
     }
 }
 
-bool IsCommandLocked(const CFighter& fighter, const BasicCommand& basic) {
+// The dash is barred while overheated, the air jump while its lock runs.
+bool IsMovementBarred(const CFighter& fighter, const BasicCommand& basic) {
     if (basic.column == &BasicTransitions::talisDash) return fighter.IsOverheated();
     return basic.command == CommonCommand::AirJump && fighter.timers.IsRunning(FighterTimer::DoubleJumpLock);
 }
@@ -136,7 +137,7 @@ void CFighter::SelectBasicMove(MoveChoice& choice, SelectMode selectMode) {
     for (const BasicCommand& basic : kBasicCommands) {
         CommandEntry& command = commands.Common(basic.command);
         const BasicTransitions::To next = transitions.*basic.column;
-        if (!next || IsCommandLocked(*this, basic) || !Outranks(*this, command, choice)) continue;
+        if (!next || IsMovementBarred(*this, basic) || !Outranks(*this, command, choice)) continue;
 
         ReadyBasicCommand(*this, basic.command);
         choice = {MirrorBasicIdResetPad(*next), &command.match};

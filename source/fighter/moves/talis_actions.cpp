@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kTalisFlashFrames = 24;
-
 std::optional<Action> TakePowerUp(CFighter& fighter) {
     for (const CommonCommand id : {CommonCommand::PowerUp, CommonCommand::AirPowerUp}) {
         CommandEntry& command = fighter.commands.Common(id);
@@ -107,7 +105,7 @@ void CFighter::OnTalisAction() {
         SetFlag(StateFlag::TalisActionTaken);
         SetRoundRecordFlag(GetRoundRecord(side), RoundEvent::TalisCancel);
     }
-    TimerBlockSet(timers, FighterTimer::Flash, kTalisFlashFrames);
+    StartFlash();
     Opponent().RegainDamageRates();
 }
 

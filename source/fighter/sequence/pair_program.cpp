@@ -118,8 +118,8 @@ void FinishPairStep(const SpawnContext& ctx, const PairSeqStep& step) {
     for (const PairParticipant& who : GetParticipants(ctx, step))
         RunPairFollowUp(ctx, step, who);
     if (step.flags.last && (ctx.fighter.GetCurrentAttributeFlags() & ReactionTrait::kWallsAtEnd)) {
-        ctx.fighter.ClearFlag(StateFlag::IgnoresWalls);
-        ctx.opponent.ClearFlag(StateFlag::IgnoresWalls);
+        ctx.fighter.ClearFlag(StateFlag::PoseRunning);
+        ctx.opponent.ClearFlag(StateFlag::PoseRunning);
     }
 }
 
@@ -149,8 +149,8 @@ void BeginHold(const SpawnContext& ctx, const PairSeqStep& first) {
     victim.SetFlag(StateFlag::NoRecovery);
     GetRoundRecord(victim.side).lifeBarShown = victim.life;
     if (victim.GetCurrentAttributeFlags() & ReactionTrait::kIgnoresWalls) {
-        victim.SetFlag(StateFlag::IgnoresWalls);
-        attacker.SetFlag(StateFlag::IgnoresWalls);
+        victim.SetFlag(StateFlag::PoseRunning);
+        attacker.SetFlag(StateFlag::PoseRunning);
     }
 }
 

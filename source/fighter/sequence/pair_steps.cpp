@@ -103,10 +103,6 @@ void Launch(const SpawnContext& ctx, const BlowParam& record, float lift) {
     ctx.fighter.body->y += lift;
 }
 
-bool IsBetween(PairFollowUp followUp, PairFollowUp first, PairFollowUp last) {
-    return followUp >= first && followUp <= last;
-}
-
 void RunFighterFollowUp(const SpawnContext& ctx, PairFollowUp followUp, int parameter) {
     using enum PairFollowUp;
     CFighter& fighter = ctx.fighter;
@@ -154,7 +150,7 @@ void RunPairEvent(const SpawnContext& ctx, const PairSeqStep& step) {
     CFighter& attacker = ctx.opponent;
     switch (step.event) {
         case PairEvent::StopBoth: victim.body->StopMove(); return attacker.body->StopMove();
-        case PairEvent::ClampAttackerToWalls: return attacker.ClearFlag(StateFlag::IgnoresWalls);
+        case PairEvent::ClampAttackerToWalls: return attacker.ClearFlag(StateFlag::PoseRunning);
         case PairEvent::AttackerMaySelectMoves: return attacker.mode.Set(ModeFlag::MayActWhileHolding);
         case PairEvent::VictimIntangible: return victim.body->options.Set(RequestOption::NotJudged);
         case PairEvent::TurnVictim: return victim.body->TurnAround();

@@ -16,10 +16,6 @@ constexpr int kAuraFrames = 300;
 constexpr int kAttackButtonCount = 3;
 constexpr int kMashSpeedsPerButton = 3;  // one, three or five presses
 
-bool IsBetween(SeqAction action, SeqAction first, SeqAction last) {
-    return action >= first && action <= last;
-}
-
 // These apply even when a hook takes the step over.
 void ApplyStepFlags(CFighter& fighter, SeqAction action) {
     using enum ModeFlag;
@@ -71,8 +67,9 @@ void WarpPastOpponent(const SpawnContext& ctx, float distance) {
 // Sets the speed that covers the distance within the step's act, stopping at the opponent.
 void ApproachOpponent(const SpawnContext& ctx, const SeqStep& step) {
     CTcb& body = *ctx.fighter.body;
-    const int frames = step.act == kSeqNoAct ? MeasureActLength(body.act, body.bank) - body.GetActTime()
-                                             : MeasureActLength(step.act, body.bank);
+    const int act = step.act == kSeqNoAct ? body.act : step.act;
+    int frames = MeasureActLength(act, body.bank);
+    if (act == body.act) frames -= body.GetActTime();
     float distance = step.parameter;
     if (!IsFacingAway(ctx)) distance = std::min(distance, std::abs(ctx.opponent.body->x - body.x));
     body.vx = distance / static_cast<float>(std::max(frames, 1));

@@ -79,7 +79,7 @@ bool TakeArrivals(CFighter& fighter, auto... arrivals) {
     return true;
 }
 
-bool HasReachedWall(const SpawnContext& ctx, const SeqStep& step) {
+bool EndsAtActEndOrWall(const SpawnContext& ctx, const SeqStep& step) {
     CFighter& fighter = ctx.fighter;
     if (CheckActEnd(ctx)) return true;
     if (!IsNearScreenEdge(fighter, ScreenEdge::Either)) return false;
@@ -175,7 +175,7 @@ bool SeqStepDone(const SpawnContext& ctx, const SeqStep& step) {
         case SeqEnd::MashLandingAborts: return UnlessLandedFirst(ctx, IsMashOver(ctx));
         case SeqEnd::MashDriftOrLanded: return IsDriftingMashOver(ctx);
         case SeqEnd::ActEndOrOpponentGuarded: return TakeGuardedFeint(ctx.opponent) || finished;
-        case SeqEnd::ReachWall: return HasReachedWall(ctx, step);
+        case SeqEnd::ReachWall: return EndsAtActEndOrWall(ctx, step);
         case SeqEnd::StickToWall: return HasFailedToStick(fighter);
         case SeqEnd::WallProgram: StartWallProgramAtActEnd(ctx); return false;
         case SeqEnd::Charge: return IsChargeCutShort(ctx);

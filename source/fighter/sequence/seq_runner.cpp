@@ -16,13 +16,27 @@ bool EndsTable(const PairSeqStep& step) {
     return step.program == kPairSeqEndOfTable;
 }
 
+}  // namespace
+
+template <typename Step>
+std::span<const Step> FindStepsOf(std::span<const Step> table, int program) {
+    const auto end = std::ranges::find_if(table, [](const Step& step) { return EndsTable(step); });
+    // The end mark is looked at for the program's id before it ends the search.
+    const auto searched = end == table.end() ? end : std::next(end);
+    const auto first = std::ranges::find(table.begin(), searched, program, &Step::program);
+    if (first == searched) return {};
+    return {first, first == end ? searched : end};
+}
+
+template std::span<const SeqStep> FindStepsOf(std::span<const SeqStep>, int);
+template std::span<const PairSeqStep> FindStepsOf(std::span<const PairSeqStep>, int);
+
+namespace {
+
 // From the program's first step to the end of the table; empty when there is no such program.
 template <typename Step>
 std::span<const Step> StepsFrom(std::span<const Step> (*tableOf)(int), int chara, int program) {
-    if (!IsFighterChara(chara)) return {};
-    const std::span<const Step> table = tableOf(chara);
-    const auto end = std::ranges::find_if(table, [](const Step& step) { return EndsTable(step); });
-    return {std::ranges::find(table.begin(), end, program, &Step::program), end};
+    return IsFighterChara(chara) ? FindStepsOf(tableOf(chara), program) : std::span<const Step>{};
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Runs the sequence programs: a special move's script on one fighter, or a hold that drives both from the victim.
 #pragma once
 
+#include <span>
+
 #include "fighter/sequence/pair_seq_content.h"
 #include "fighter/sequence/seq_content.h"
 #include "fighter/states/state_slot.h"
@@ -11,6 +13,10 @@ inline constexpr int kNoSeqProgram = -1;
 
 int SeqProgramFromMoveId(int moveByte);
 const SeqStep* FindSeqProgram(int chara, int program);
+// From the program's first step up to the table's end mark, or the end mark alone when it bears the program's id;
+// empty when there is no such program.
+template <typename Step>
+std::span<const Step> FindStepsOf(std::span<const Step> table, int program);
 
 // Runs the first step at once. A program that the character lacks returns the fighter to neutral.
 void StartSeqProgram(const SpawnContext& ctx, int program, int baseAct);

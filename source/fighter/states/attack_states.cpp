@@ -149,7 +149,7 @@ void StartReflect(const SpawnContext& ctx, int /*act*/) {
                                 -body.Forward(GetGameParam(GameParamId::TalisReflectDdx)));
     ResumeGuard(ctx);
     ShowReflectFlash(ctx.fighter);
-    PlaySE(se::kGaugeDash, 0);
+    PlaySE(se::kReflect, 0);
 }
 
 void StartGaugeAttack(const SpawnContext& ctx, int act) {
@@ -158,7 +158,7 @@ void StartGaugeAttack(const SpawnContext& ctx, int act) {
     fighter.body->StopMove();
     fighter.UseGauge(kThirdOfStock);
     StartGroundAttack(ctx, act);
-    PlaySE(se::kPowerUp, 0);
+    PlaySE(se::kGaugeAttack, 0);
 }
 
 struct AttackState {

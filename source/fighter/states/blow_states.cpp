@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float kLiftOff = 2.0f;
-constexpr float kWallMargin = 4.0f;
+constexpr float kFlungWallMargin = 4.0f;  // a body flung at the wall is stopped this near the screen edge
 constexpr int kGroundQuakeFrames = 12;
 constexpr int kWallQuakeFrames = 16;
 constexpr float kGroundQuakeScale = 3.0f;
@@ -141,8 +141,8 @@ void BlowEndProc(const SpawnContext& ctx) {
 // The margin grows with the speed of a camera that is running ahead of the body.
 bool HasReachedWall(const CTcb& body) {
     const float cameraVx = GetCamera().velocity.x;
-    if (body.Forward(body.blow.vx) > 0) return IsAtScreenRight(body.x, kWallMargin + std::max(cameraVx, 0.0f));
-    return IsAtScreenLeft(body.x, kWallMargin - std::min(cameraVx, 0.0f));
+    if (body.Forward(body.blow.vx) > 0) return IsAtScreenRight(body.x, kFlungWallMargin + std::max(cameraVx, 0.0f));
+    return IsAtScreenLeft(body.x, kFlungWallMargin - std::min(cameraVx, 0.0f));
 }
 
 void FlyStraight(const SpawnContext& ctx) {
@@ -245,7 +245,8 @@ StateProc AimAtWall(CFighter& fighter) {
 
     const bool rightwards = sector < kSectorDown;
     body.SetFacingLeft(rightwards);
-    const bool atWall = rightwards ? IsAtScreenRight(body.x, kWallMargin) : IsAtScreenLeft(body.x, kWallMargin);
+    const bool atWall =
+        rightwards ? IsAtScreenRight(body.x, kFlungWallMargin) : IsAtScreenLeft(body.x, kFlungWallMargin);
     return atWall ? FlyingProc : TurnIntoFlightProc;
 }
 

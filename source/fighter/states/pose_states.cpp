@@ -17,7 +17,7 @@ int GetIntroAct(const CFighter& fighter, bool story) {
 }
 
 void BeginPose(CFighter& fighter) {
-    fighter.SetFlag(StateFlag::IgnoresWalls);
+    fighter.SetFlag(StateFlag::PoseRunning);
     fighter.ClearFlag(StateFlag::PoseFinished);
 }
 

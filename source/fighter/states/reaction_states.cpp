@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/listed.h"
 #include "base/math.h"
 #include "fighter/chara_tables.h"
 #include "fighter/game_param.h"
@@ -25,10 +26,6 @@ constexpr std::array kActsKeptOnKnockOut{1937, 1938, 1939, 1940, 1941, 1942, 196
 // Every character's bank shows it being thrown by each thrower, in runs of eight acts.
 enum class ThrownAct { Seized, Forward, Back, SeizedInAir, InAir };
 constexpr int kThrownActsPerThrower = 8;
-
-bool IsListed(const auto& list, int value) {
-    return std::ranges::find(list, value) != list.end();
-}
 
 void GrantThrowImmunity(CFighter& fighter, GameParamId frames) {
     TimerBlockSet(fighter.timers, FighterTimer::ThrowImmunity, GetGameParamInt(frames));
@@ -104,8 +101,8 @@ void StartSeized(const SpawnContext& ctx, ThrownAct phase, StateProc proc) {
     fighter.body->flags.Clear(TcbFlag::MirroredMotion);
     PlayAndRun(ctx, GetThrownAct(ctx, phase), proc);
     if (fighter.GetCurrentAttributeFlags() & ReactionTrait::kIgnoresWalls) {
-        fighter.SetFlag(StateFlag::IgnoresWalls);
-        ctx.opponent.SetFlag(StateFlag::IgnoresWalls);
+        fighter.SetFlag(StateFlag::PoseRunning);
+        ctx.opponent.SetFlag(StateFlag::PoseRunning);
     }
 }
 

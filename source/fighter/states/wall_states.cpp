@@ -68,7 +68,7 @@ void Climb(const SpawnContext& ctx) {
     fighter.body->RequestAct(AskClingHook(ctx, query));
 }
 
-void LeaveWall(CFighter& fighter) {
+void DropFromWall(CFighter& fighter) {
     if (fighter.body->y > 0) {
         fighter.SetFlag(StateFlag::DoubleJumpUsed);
         fighter.Request(BasicAction::Airborne);
@@ -113,12 +113,12 @@ void StartWallRecovery(const SpawnContext& ctx) {
 void WallStickProc(const SpawnContext& ctx) {
     CFighter& fighter = ctx.fighter;
     const StickPhase phase = fighter.stateData.stickPhase;
-    if (!CanCling(fighter)) return LeaveWall(fighter);
+    if (!CanCling(fighter)) return DropFromWall(fighter);
 
     if (fighter.TestFlag(StateFlag::WallSticking)) {
         PinToScreenEdge(*fighter.body);
         if (phase == StickPhase::Attaching) return Attach(ctx);
         return Climb(ctx);
     }
-    if (phase != StickPhase::Released || fighter.IsActFinished()) LeaveWall(fighter);
+    if (phase != StickPhase::Released || fighter.IsActFinished()) DropFromWall(fighter);
 }

@@ -1,0 +1,62 @@
+// What kind of attack a blow is: the class of a special move, the level of an attack, and whether a projectile is a
+// missile.
+#include <span>
+
+#include "fighter/fighter.h"
+#include "fighter/move_tables.h"
+
+namespace {
+
+struct ClassBit {
+    std::uint16_t flag;
+    MoveClass moveClass;
+};
+
+constexpr auto kClassBits = std::to_array<ClassBit>({
+    {CommandFlag::kClassSpecial, MoveClass::Special},
+    {CommandFlag::kClassLevelled, MoveClass::Levelled},
+    {CommandFlag::kClassGauge, MoveClass::Gauge},
+    {CommandFlag::kClassSuper, MoveClass::Super},
+});
+
+}  // namespace
+
+MoveClass CFighter::GetMoveClass(int attackId) const {
+    const std::span<const CommandEntry> specials = commands.CharaCommands();
+    const int number = attackId - kFirstSpecialId;
+    if (number < 0 || number >= std::ssize(specials)) return MoveClass::None;
+
+    for (const auto& [flag, moveClass] : kClassBits) {
+        if (specials[number].record.HasAnyFlag(flag)) return moveClass;
+    }
+    return MoveClass::None;
+}
+
+MoveClass CFighter::GetMoveButtonClass() const {
+    return CurrentAction().IsAttack() ? GetMoveClass(GetActionId()) : MoveClass::None;
+}
+
+AttackLevel CFighter::GetAttackLevel() const {
+    if (!CurrentAction().IsAttack()) return AttackLevel::None;
+    switch (GetMoveButtonClass()) {
+        case MoveClass::Special: return AttackLevel::Special;
+        case MoveClass::Super: return AttackLevel::Super;
+        default: return static_cast<AttackLevel>(GetAttackStrength(*this));
+    }
+}
+
+AttackLevel GetTcbAttackLevel(const CTcb& object) {
+    if (object.ownerFighter == nullptr || object.attackIndex < 0) return AttackLevel::Heavy;
+    const MoveClass moveClass = object.ownerFighter->GetMoveClass(kFirstSpecialId + object.attackIndex);
+    return moveClass == MoveClass::Super ? AttackLevel::Super : AttackLevel::Special;
+}
+
+bool IsHeavyAttack(const CTcb& object) {
+    const CFighter* fighter = object.GetBodyFighter();
+    return (fighter != nullptr ? fighter->GetAttackLevel() : GetTcbAttackLevel(object)) == AttackLevel::Super;
+}
+
+bool IsMissile(int projectileId) {
+    const BulletData* data = GetBulletData(projectileId);
+    return data != nullptr && data->createType == BulletType::Missile;
+}
