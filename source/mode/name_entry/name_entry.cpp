@@ -165,10 +165,9 @@ void CMenuNameEntry::Draw(int player) const {
     const LayoutRun run = kRuns[player];
     run.HideAll();
 
+    // The letters stand alone while they are spelt and shown; the plate only blinks them goodbye.
     const bool closing = entry.close > 0;
-    // The plate stays while a name is entered: without it the letters would float there with no word of what they
-    // are for, nor of the buttons.
-    run[kCaption].ShowIf(!closing || entry.close % kClosingBlinkFrames >= kClosingBlinkFrames / 2);
+    run[kCaption].ShowIf(closing && entry.close % kClosingBlinkFrames >= kClosingBlinkFrames / 2);
     if (!closing) {
         const bool showsMark = entry.timer > 0 && entry.cursor == kMarkSlot;
         for (int slot = 0; slot < kMarkSlot + (showsMark ? 1 : 0); ++slot)

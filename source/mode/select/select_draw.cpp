@@ -148,8 +148,8 @@ void CMenuCharaSel::Draw(int figureAlpha) const {
         kSheenRun.Draw();
     }
     DrawAnimated(kCourtEmblemsRun, kLateEntry, screenFrames);
-    // The panels stay once they have slid in: they carry the fighter's name and the colour buttons.
-    for (int player = 0; player < kPlayerCount; ++player)
+    // The side panels open the screen; once the cursors are up they give way to them.
+    for (int player = 0; player < kPlayerCount && screenFrames < kCursorsFrom; ++player)
         DrawPanel(seats[player], player, slide);
 }
 

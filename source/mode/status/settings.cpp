@@ -13,8 +13,8 @@ struct SettingRange {
     uint8_t max;
 };
 
-// The data area has no checksum. These values index tables or size arrays, so one outside its range takes its
-// default; every other byte is used as stored.
+// The data area has no checksum. These values index tables or size arrays, and a match that needs no win would be
+// decided before its first round, so one outside its range takes its default; every other byte is used as stored.
 constexpr SettingRange kTableBounds[] = {
     {&OperatorSettings::difficulty, 1, kDifficultyLevels},
     {&OperatorSettings::playerWinsAgainstCom, 1, kMaxRoundWins},
