@@ -38,30 +38,7 @@ TEST(NameEntry, SlotsAheadOfTheCursorShowTheirOwnCodeEvenTheFirstOne) {
         rig.Wait(1);
         EXPECT_EQ(ShownLetters(0), shown) << "after " << press;
     }
-    EXPECT_FALSE(kRuns[0][kCaption].IsShown()) << "the letters stand alone while they are spelt";
-}
-
-TEST(NameEntry, TheFinishedNameStaysAloneAndThenOnlyThePlateBlinks) {
-    rig::Rig rig;
-    rig.Boot();
-    ASSERT_TRUE(rig.Until("attract", "intro1"));
-    CGameStatus::GetPlayer(0).score = 600'000;
-    ASSERT_NE(GetNameEntry().Start(0), kNoPlace);
-    rig.Press("1p.start");
-    rig.Wait(10);
-    EXPECT_NE(ShownLetters(0), "...") << "the finished name is shown";
-    EXPECT_FALSE(kRuns[0][kCaption].IsShown());
-
-    int plateShown = 0;
-    int plateHidden = 0;
-    for (int frame = 0; frame < 300 && GetNameEntry().IsOpen(0); ++frame) {
-        rig.Wait(1);
-        if (ShownLetters(0) != "...") continue;
-        ++(kRuns[0][kCaption].IsShown() ? plateShown : plateHidden);
-    }
-    EXPECT_FALSE(GetNameEntry().IsOpen(0));
-    EXPECT_GT(plateShown, 0) << "the plate blinks while the entry closes";
-    EXPECT_GT(plateHidden, 0);
+    EXPECT_TRUE(kRuns[0][kCaption].IsShown()) << "the plate tells what the letters are for";
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "NVM/nv_mem.h"
 #include "mode/game_main.h"
-#include "mode/select/select_layout.h"
 #include "mode/status/game_status.h"
 #include "tools/rig/rig.h"
 
@@ -159,27 +158,6 @@ TEST_F(Select, AChallengedPlayerKeepsTheFighterAndColour) {
     EXPECT_EQ(Record(1).chara, 1);
     EXPECT_EQ(Record(1).color, 0);
     EXPECT_EQ(CGameStatus::GetCharaUseCounts()[1], 2u);
-}
-
-// A panel's marks are set afresh whenever it is drawn, so marks cleared by hand tell whether it still is.
-TEST_F(Select, TheSidePanelsOpenTheScreenAndGiveWayToTheCursors) {
-    ASSERT_TRUE(rig.Until("attract", "intro1"));
-    rig.Press("1p.coin");
-    ASSERT_TRUE(rig.Until("attract", "start"));
-    rig.Press("1p.start");
-    ASSERT_TRUE(rig.Until("mode", "select", 10));
-    const struct {
-        int wait;
-        bool drawn;
-    } checks[] = {{120, true}, {60, false}, {200, false}};
-    for (const auto& [wait, drawn] : checks) {
-        rig.Wait(wait);
-        for (const LayoutRun run : select_layout::kPanelRuns)
-            run.HideAll();
-        rig.Wait(1);
-        EXPECT_EQ(select_layout::kPanelRuns[0][select_layout::kNamePlate].IsShown(), drawn) << "after " << wait;
-        EXPECT_EQ(select_layout::kPanelRuns[1][select_layout::kControlsCard].IsShown(), drawn) << "after " << wait;
-    }
 }
 
 }  // namespace

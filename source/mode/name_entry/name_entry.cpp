@@ -165,9 +165,10 @@ void CMenuNameEntry::Draw(int player) const {
     const LayoutRun run = kRuns[player];
     run.HideAll();
 
-    // The letters stand alone while they are spelt and shown; the plate only blinks them goodbye.
     const bool closing = entry.close > 0;
-    run[kCaption].ShowIf(closing && entry.close % kClosingBlinkFrames >= kClosingBlinkFrames / 2);
+    // The plate stays while a name is entered: it holds the only words that say the letters are the player's
+    // initials and which buttons spell them, and without it three bare glyphs float over the story's last picture.
+    run[kCaption].ShowIf(!closing || entry.close % kClosingBlinkFrames >= kClosingBlinkFrames / 2);
     if (!closing) {
         const bool showsMark = entry.timer > 0 && entry.cursor == kMarkSlot;
         for (int slot = 0; slot < kMarkSlot + (showsMark ? 1 : 0); ++slot)

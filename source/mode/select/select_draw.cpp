@@ -148,8 +148,9 @@ void CMenuCharaSel::Draw(int figureAlpha) const {
         kSheenRun.Draw();
     }
     DrawAnimated(kCourtEmblemsRun, kLateEntry, screenFrames);
-    // The side panels open the screen; once the cursors are up they give way to them.
-    for (int player = 0; player < kPlayerCount && screenFrames < kCursorsFrom; ++player)
+    // The panels stay once they have slid in: they finish at frame 142, so cutting them when the cursors arrive would
+    // flash them for eight frames and leave the fighter under the cursor unnamed and its colour buttons unexplained.
+    for (int player = 0; player < kPlayerCount; ++player)
         DrawPanel(seats[player], player, slide);
 }
 
