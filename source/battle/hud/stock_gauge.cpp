@@ -106,7 +106,11 @@ void DrawBars(LayoutRun run, const SideState& shown, bool isBgFull) {
         run[kFirstSegment + segment].Show(missing == 0 ? kSegmentFull : kSegmentFilling).b =
             static_cast<int16_t>(missing);
     }
-    if (BannerTimer() > 0 && GetState().entryFrame == 0) run.HideAll();
+    if (BannerTimer() > 0 && GetState().entryFrame == 0) {
+        for (const int hidden : {kLabel, kStockBacking, kFrame, kBgBacking}) {
+            run[hidden].Hide();
+        }
+    }
     FadeIn(run);
     DrawSliding(run);
 }
