@@ -23,7 +23,9 @@ int GetEventId(const CTcb& object) {
     return object.key->frameEvent % kFrameEventsPerKind;
 }
 
+// Particles belong to the fighter of a side; an object of no side throws out none.
 void FireParticle(CTcb& object, int id, bool common) {
+    if (!IsFighterSide(object.ownerSide)) return;
     const int x = ToInt(object.x + object.Forward(object.eventOffsetX));
     const int y = ToInt(object.y + object.eventOffsetY);
     SpawnParticle(id, x, y, object.IsFacingRight(), object.ownerSide, common, object);
