@@ -13,7 +13,6 @@ namespace {
 using Run = const BehaviourRun&;
 using enum EffectBehaviour;
 
-constexpr Vec2 kScreenCentre{320.0f, 240.0f};
 constexpr std::uint32_t kClearBlue = 0x000000FF;
 
 // ---- One change at one moment ----

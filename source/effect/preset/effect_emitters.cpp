@@ -11,7 +11,6 @@ namespace {
 using Run = const BehaviourRun&;
 
 constexpr float kSprayFrames = 24.0f;
-constexpr int kFineSteps = 10000;
 constexpr float kBodyHeight = 120.0f;
 constexpr float kBiasLength = 100.0f;
 
