@@ -3,6 +3,7 @@
 
 #include "battle/objects/battle_objects.h"
 #include "effect/effect_ids.h"
+#include "effect/preset.h"
 #include "effect/preset/behaviour_run.h"
 #include "fighter/fighter.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 using Run = const BehaviourRun&;
 
-constexpr float kSprayFrames = 24.0f;
 constexpr float kBodyHeight = 120.0f;
 constexpr float kBiasLength = 100.0f;
 
