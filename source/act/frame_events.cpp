@@ -5,6 +5,7 @@
 #include "battle/objects/battle_objects.h"
 #include "effect/effect_content.h"
 #include "effect/effect_ids.h"
+#include "effect/effect_math.h"
 #include "effect/effect_object.h"
 #include "effect/particles.h"
 #include "fighter/fighter.h"
@@ -15,15 +16,13 @@ namespace {
 constexpr float kRingGrowth = 1.0f / 6;
 constexpr float kRingFadeRate = 1.0f / 12;
 
-// The offsets of a screen-placed event count from the middle of the screen's width.
-constexpr float kScreenCentreX = kViewWidth / 2;
-constexpr float kScreenCentreY = kViewHeight / 2;
-
 int GetEventId(const CTcb& object) {
     return object.key->frameEvent % kFrameEventsPerKind;
 }
 
+// Particles belong to the fighter of a side; an object of no side throws out none.
 void FireParticle(CTcb& object, int id, bool common) {
+    if (!IsFighterSide(object.ownerSide)) return;
     const int x = ToInt(object.x + object.Forward(object.eventOffsetX));
     const int y = ToInt(object.y + object.eventOffsetY);
     SpawnParticle(id, x, y, object.IsFacingRight(), object.ownerSide, common, object);
@@ -41,15 +40,16 @@ CBullet* FireEffect(CFighter& owner, CTcb& object) {
 
     const bool onScreen = object.drawFlags.Test(DrawFlag::ScreenSpace) || effect->flags.Test(EffectFlag::ScreenFixed);
     if (object.IsBody() || !onScreen) return owner.bullets.CreateEffect(id, object);
-    return owner.bullets.CreateEffectAt(id, object, kScreenCentreX + object.eventOffsetX,
-                                        kScreenCentreY - object.eventOffsetY);
+    // The offsets of a screen-placed event count from the middle of the screen.
+    return owner.bullets.CreateEffectAt(id, object, kScreenCentre.x + object.eventOffsetX,
+                                        kScreenCentre.y - object.eventOffsetY);
 }
 
 // The projectile reads its place from the event offset of whatever fired it.
 CBullet* FireScreenProjectile(CFighter& owner, CTcb& object, int id) {
     const float offsetX = object.eventOffsetX;
     const float offsetY = object.eventOffsetY;
-    object.SetEventOffsetX(kScreenCentreX + offsetX);
+    object.SetEventOffsetX(kScreenCentre.x + offsetX);
     object.SetEventOffsetY(kViewHeight - offsetY);
     CBullet* projectile = owner.bullets.CreateAt(id, object, object.eventOffsetX, object.eventOffsetY);
     object.SetEventOffsetX(offsetX);

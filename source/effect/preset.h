@@ -5,6 +5,9 @@ class CTcb;
 
 inline constexpr int kEffectPresetCount = 166;
 
+// The children of a spray slow to rest, shrink or fade away in so many frames.
+inline constexpr float kSprayFrames = 24.0f;
+
 // The first kind of each family; the kinds of a family differ in direction.
 namespace Preset {
 inline constexpr int kFlakeOnGround = 0;

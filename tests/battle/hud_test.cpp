@@ -100,6 +100,16 @@ TEST_F(Hud, TheStockGaugeFillsSlowlyAndIsSpentFast) {
     EXPECT_EQ(shown(), kStockBarLength - 16);
 }
 
+TEST_F(Hud, BeforeTheCallBringsInTheStockGaugeItsBarsStandWithoutTheirFrames) {
+    constexpr LowerHudInput kFull = {.stockBar = kStockBarLength, .bgBar = kBgBarLength};
+    Frames(200, [&] { DrawPowerGauge(0, kFull); });
+    ResetHud(1);
+    GetRoundCallBanner().timer = 1;
+    DrawPowerGauge(0, kFull);
+    EXPECT_EQ(Shown(kStockRuns[0]), (std::vector<int>{stock::kBgBar, stock::kFirstSegment, stock::kFirstSegment + 1,
+                                                      stock::kFirstSegment + 2}));
+}
+
 TEST_F(Hud, PoisonLeadsAtMostTwoStatusIcons) {
     left.SetFlag(StateFlag::ZoneHealing, StateFlag::ZoneCharging);
     left.timers[FighterTimer::Poison] = 1;

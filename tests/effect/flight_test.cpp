@@ -104,6 +104,31 @@ TEST_F(Flight, HomingTypesFindAnOpponentOverheadFromEitherSide) {
     }
 }
 
+TEST_F(Flight, AShotHomingOnAPointLocksOnWithinTenWholeUnitsOfIt) {
+    constexpr std::uint32_t kSeed = 5;
+    BulletData& shot = Shot(kShot, BulletType::PointHoming8);
+    shot.param1 = 1;
+    // Where the shot aims: its start angle is drawn first, then a point in the disc about the opponent.
+    const auto drawTarget = [&] {
+        SeedRand(kSeed);
+        RandSpread(60);
+        Vec2 offset;
+        do {
+            offset = {ToFloat(RandSpread(100)), ToFloat(RandSpread(100))};
+        } while (offset.LengthSquared() > 100 * 100);
+        const Vec2 point = CentreOf(right) + offset;
+        return Vec2{point.x, std::max(point.y, 0.0f)};
+    };
+    for (const auto& [gap, locks] : {std::pair{Vec2{9.5f, 3.5f}, true}, {Vec2{10.5f, 0.0f}, false}}) {
+        SeedRand(kSeed);
+        CTcb& object = *Fire(left, kShot)->tcb;
+        Place(object, drawTarget() - gap);
+        const float angle = object.rotation.value;
+        Run();
+        EXPECT_EQ(object.rotation.value == angle, locks) << gap.x;
+    }
+}
+
 TEST_F(Flight, AReturningOneEndsInItsOwnersHands) {
     Shot(kShot, BulletType::Return).acts.flying = kSteered;
     CBullet& slot = *Fire(left, kShot);

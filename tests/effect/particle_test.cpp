@@ -1,3 +1,4 @@
+#include "battle/interface/interface.h"
 #include "battle/presentation/freeze.h"
 #include "effect/particle/particle_object.h"
 #include "tests/effect/range.h"
@@ -41,6 +42,37 @@ TEST_F(Particles, UnknownIdsSeparatorsAndAFullPoolAreIgnored) {
     Emitter();
     Repeat(kParticlePoolSize + 1, [&] { Spawn(*left.body); });
     EXPECT_EQ(CountLiveParticles(), kParticlePoolSize);
+}
+
+TEST_F(Particles, AKeyThrowsOutParticlesOnlyFromAnObjectOfASide) {
+    constexpr int kEventAct = kFalling + 1;
+    Emitter();
+    ParticleRecord(GetCharaParticleBase(left.character + 1) + kEmitter) = Emitter();
+    CTcb& ownEffect = *CreateTcb(left.body, TcbGroup::kEffects, TcbKind::Effect, nullptr, false);
+    CTcb& sideObject = *CreateTcb(nullptr, left.side, TcbKind::ActObject, nullptr, false);
+    for (const auto& [object, kind, emits] : {std::tuple{left.body, FrameEventKind::CommonParticle, true},
+                                              {&sideObject, FrameEventKind::CommonParticle, true},
+                                              {&sideObject, FrameEventKind::CharaParticle, true},
+                                              {&ownEffect, FrameEventKind::CommonParticle, false},
+                                              {&ownEffect, FrameEventKind::CharaParticle, false}}) {
+        SCOPED_TRACE(testing::Message() << object->ownerSide << " " << static_cast<int>(kind));
+        Define(kEventAct, {{.duration = kActFrames, .frameEvent = MakeFrameEvent(kind, kEmitter)}});
+        Play(*object, kEventAct);
+        ProcessTcbFrameEvents();
+        EXPECT_EQ(CountLiveParticles(), emits ? 1 : 0);
+        EXPECT_FALSE(object->flags.Test(TcbFlag::EventPending));
+        ResetParticles();
+    }
+}
+
+TEST_F(Particles, ANewRoundOrScreenDiscardsTheRunningEmitters) {
+    Emitter();
+    Spawn(*left.body);
+    Spawn(*right.body, true);
+    ResetInterface();
+    EXPECT_EQ(CountLiveParticles(), 0);
+    Run();
+    EXPECT_EQ(Count(ParticleTcbs()), 0);
 }
 
 TEST_F(Particles, OneThatNeedsAHitWaitsForItAndEndsWithTheAction) {

@@ -1,5 +1,9 @@
 // Sparks, presets, behaviours, the fighters' own effects and the super move's bands.
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "content/effects/record_acts.h"
 #include "effect/behaviour.h"
@@ -24,6 +28,14 @@ protected:
             acts.insert(object.requestedAct);
         }
         return acts;
+    }
+
+    // A behaviour runs once for each act time after the first.
+    void ReachActTime(const CTcb& object, int time) {
+        for (int frame = 0; frame < kActFrames && object.GetActTime() < time; ++frame) {
+            Run();
+        }
+        ASSERT_EQ(object.GetActTime(), time);
     }
 
     CBullet* EffectAt(CFighter& fighter, int id) { return fighter.bullets.CreateEffectAt(id, *fighter.body, 0, 150); }
@@ -165,6 +177,87 @@ TEST_F(Visuals, EveryBehaviourPlaysOutWithAnOwnerAndWithout) {
             for (const CTcb& survivor : ParticleTcbs()) {
                 EXPECT_NE(survivor.act, kLongAct) << ToIndex(survivor.effect.behaviour);
             }
+            Sweep();
+        }
+    }
+}
+
+// How many numbers a step draws from the generator, so that a seeded fight replays the same.
+int CountDraws(const std::function<void()>& step) {
+    constexpr std::uint32_t kSeed = 1234;
+    constexpr int kMostDraws = 64;
+    SeedRand(kSeed);
+    step();
+    const std::array after{Rand(), Rand(), Rand()};
+    SeedRand(kSeed);
+    std::vector<int> stream(kMostDraws + after.size());
+    std::ranges::generate(stream, Rand);
+    const auto found = std::ranges::search(stream, after);
+    return found.empty() ? -1 : static_cast<int>(found.begin() - stream.begin());
+}
+
+TEST_F(Visuals, EachEmitterDrawsItsRandomNumbersOncePerValue) {
+    constexpr int kHeldAct = 1800;  // one of the acts of a held fighter
+    Define(kHeldAct, {{.duration = 200}});
+    Play(*left.body, kHeldAct);
+    left.timers[FighterTimer::Poison] = 1000;
+    const struct {
+        EffectBehaviour behaviour;
+        EffectParams params;
+        int actTime;
+        int draws;
+    } cases[] = {
+        {EffectBehaviour::RisingStreaks, {}, 1, 6},
+        {EffectBehaviour::HoldSparks, {.p3 = kBrief}, 1, 3},
+        {EffectBehaviour::Aura,
+         {.p0 = -1, .p1 = static_cast<int>(FighterTimer::Poison), .p2 = left.side, .p3 = kNoAuraFlag},
+         16,
+         6},
+        {EffectBehaviour::ColdBurst, {}, 1, 12},
+    };
+    for (const auto& [behaviour, params, actTime, draws] : cases) {
+        CTcb& emitter = Loose();
+        emitter.ownerFighter = &left;
+        ReachActTime(emitter, actTime);
+        InstallEffectBehaviour(emitter, behaviour, params);
+        EXPECT_EQ(CountDraws([&] { UpdateEffectById(emitter); }), draws) << ToIndex(behaviour);
+        Sweep();
+    }
+}
+
+TEST_F(Visuals, AColdBurstsMoteDrawsItsAngleBeforeItsSpin) {
+    constexpr int kDrawsBeforeTheAngle = 10;
+    CTcb& emitter = Loose();
+    ReachActTime(emitter, 1);
+    InstallEffectBehaviour(emitter, EffectBehaviour::ColdBurst);
+    SeedRand(7);
+    UpdateEffectById(emitter);
+    const CTcb& mote = *ParticleTcbs().begin();
+    SeedRand(7);
+    Repeat(kDrawsBeforeTheAngle, Rand);
+    EXPECT_EQ(mote.rotation.value, ToFloat(RandAngle()));
+    EXPECT_EQ(mote.rotation.speed, ToFloat(10 - RandBelow(20)));
+}
+
+TEST_F(Visuals, PiecesOfAFightersBankAreCopiesOfTheirEmitter) {
+    constexpr int kSlowStep = kTicksPerFrame / 2;
+    for (const EffectBehaviour behaviour :
+         {EffectBehaviour::DebrisSpray, EffectBehaviour::Shatter, EffectBehaviour::SwingSpray}) {
+        for (const bool ofTheFightersBank : {true, false}) {
+            CTcb& emitter = ofTheFightersBank ? MakeObject() : Loose();
+            Play(emitter, kHovering);
+            ReachActTime(emitter, 1);
+            emitter.frameStep = kSlowStep;
+            emitter.ownerFighter = emitter.effect.leaderFighter = &left;
+            InstallEffectBehaviour(emitter, behaviour, {.p0 = 100, .p3 = kBrief, .p8 = 100});
+            UpdateEffectById(emitter);
+            int pieces = 0;
+            for (const CTcb& piece : ParticleTcbs()) {
+                if (&piece == &emitter || piece.bank != left.side) continue;
+                ++pieces;
+                EXPECT_EQ(piece.frameStep, ofTheFightersBank ? kSlowStep : left.body->frameStep) << ToIndex(behaviour);
+            }
+            EXPECT_GT(pieces, 0) << ToIndex(behaviour);
             Sweep();
         }
     }

@@ -21,9 +21,10 @@ constexpr int kFillFrames = 13;
 constexpr std::array kBarFlags = {ElementFlags(ElementFlag::OffsetX, ElementFlag::TrimRight),
                                   ElementFlags(ElementFlag::MirroredOffsetX, ElementFlag::TrimLeft)};
 
-constexpr Motion kEntrySparkFade = {.alpha = {{27, 0}, {29, 100}, {41, 100}, {48, 0}}};
-constexpr Motion kEntryGleamFade = {.alpha = {{40, 0}, {43, 100}, {64, 0}}};
-constexpr Motion kEntryHaloFade = {.alpha = {{38, 0}, {44, 80}, {76, 0}}};
+// Timed to the life bar, which fills in kFillFrames once the fade-in is over.
+constexpr Motion kLifeSparkFade = {.alpha = {{27, 0}, {29, 100}, {41, 100}, {48, 0}}};
+constexpr Motion kLifeGleamFade = {.alpha = {{40, 0}, {43, 100}, {64, 0}}};
+constexpr Motion kLifeHaloFade = {.alpha = {{38, 0}, {44, 80}, {76, 0}}};
 
 void ShortenBar(LayoutElement& bar, int side, int by) {
     bar.flags = kBarFlags[side];
@@ -64,9 +65,9 @@ void ShowEntry(LayoutRun run, int side, int entryFrame) {
     const int frame = std::max(entryFrame - kFadeInFrames, 0);
     const float filled = static_cast<float>(frame) / kFillFrames * kLifeBarLength;
     run[life::kEntrySpark].x = ToInt<int16_t>(kSparkStart[side] + (side == 0 ? -filled : filled));
-    Animate(run[life::kEntrySpark].Show(), kEntrySparkFade, entryFrame);
-    Animate(run[life::kEntryGleam].Show(), kEntryGleamFade, entryFrame);
-    Animate(run[life::kEntryHalo].Show(), kEntryHaloFade, entryFrame);
+    Animate(run[life::kEntrySpark].Show(), kLifeSparkFade, entryFrame);
+    Animate(run[life::kEntryGleam].Show(), kLifeGleamFade, entryFrame);
+    Animate(run[life::kEntryHalo].Show(), kLifeHaloFade, entryFrame);
 
     const bool isFilling = frame <= kFillFrames;
     ShortenBar(run[life::kBar], side, isFilling ? ToInt(kLifeBarLength - filled) : 0);

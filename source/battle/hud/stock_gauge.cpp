@@ -50,8 +50,9 @@ constexpr Motion kCrestSeal = {.scale = {EvenScale(0, 50), EvenScale(50, 130)},
 constexpr Motion kCrestBurst = {.alpha = {{0, 100}, {30, 100}, {50, 30}}};
 constexpr Motion kCrestRing = {.scale = {EvenScale(25, 40), EvenScale(55, 170)}, .alpha = {{25, 100}, {55, 0}}};
 
-constexpr Motion kEntrySparkFade = {.alpha = {{28, 0}, {30, 100}, {43, 100}, {52, 0}}};
-constexpr Motion kEntryGleamFade = {.alpha = {{42, 0}, {45, 100}, {70, 0}}};
+// Timed to the BG bar, which fills at kBgEntryStep once the fade-in is over.
+constexpr Motion kBgSparkFade = {.alpha = {{28, 0}, {30, 100}, {43, 100}, {52, 0}}};
+constexpr Motion kBgGleamFade = {.alpha = {{42, 0}, {45, 100}, {70, 0}}};
 
 void UpdateBgBar(SideState& shown, const CFighter& fighter, int target) {
     if (BannerTimer() >= 1) {
@@ -106,7 +107,11 @@ void DrawBars(LayoutRun run, const SideState& shown, bool isBgFull) {
         run[kFirstSegment + segment].Show(missing == 0 ? kSegmentFull : kSegmentFilling).b =
             static_cast<int16_t>(missing);
     }
-    if (BannerTimer() > 0 && GetState().entryFrame == 0) run.HideAll();
+    if (BannerTimer() > 0 && GetState().entryFrame == 0) {
+        for (const int hidden : {kLabel, kStockBacking, kFrame, kBgBacking}) {
+            run[hidden].Hide();
+        }
+    }
     FadeIn(run);
     DrawSliding(run);
 }
@@ -146,10 +151,10 @@ void ShowEntry(const Player& play, int bgBar, int entryFrame) {
     LayoutElement& spark = play.run[effect::kSpark].Show();
     spark.SetScale(kSparkScale);
     spark.MoveTo(ToInt(kSparkEnd[play.side] + (play.side == 0 ? -missing : missing)), kSparkY);
-    Animate(spark, kEntrySparkFade, entryFrame);
+    Animate(spark, kBgSparkFade, entryFrame);
     if (missing != 0) return;
-    play(effect::kBgGlow, kEntryGleamFade, entryFrame);
-    play(effect::kBgGleam, kEntryGleamFade, entryFrame);
+    play(effect::kBgGlow, kBgGleamFade, entryFrame);
+    play(effect::kBgGleam, kBgGleamFade, entryFrame);
 }
 
 void DrawLights(int side, const SideState& shown, const LowerHudInput& input) {

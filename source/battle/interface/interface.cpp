@@ -11,6 +11,7 @@
 #include "battle/interface/round_calls.h"
 #include "battle/interface/screen_overlays.h"
 #include "battle/interface/title_logo.h"
+#include "effect/particles.h"
 #include "gfx/layout.h"
 
 namespace {
@@ -37,6 +38,7 @@ void ResetInterface() {
     GetRoundCallBanner() = {};
     ResetScreenOverlays();
     ResetTitleScroll();
+    ResetParticles();
 }
 
 void UpdateBattleInterface() {

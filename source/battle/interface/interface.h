@@ -1,7 +1,7 @@
 // The 2D interface layer over a battle: combo counters, bonus captions, markers and the calls of a round.
 #pragma once
 
-// At every round start, and whenever a front-end screen starts.
+// At every round start, and whenever a front-end screen starts. The running particle emitters go with it.
 void ResetInterface();
 
 // The last step of a battle frame.

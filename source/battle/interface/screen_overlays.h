@@ -44,14 +44,3 @@ struct ChallengerPainter {
     void (*draw)(int frame) = nullptr;
 };
 void SetChallengerPainter(ChallengerPainter painter);
-
-// 0 to 99; nothing for a negative value.
-void DrawSelectTimer(int value);
-void DrawBlinkCaption(int frame, bool second);
-
-// Blue at the top and bottom edges and black across the middle; or all black.
-void DrawGradientBackdrop(bool black);
-
-// `before` up to frame `from`, `after` from frame `to`, and a straight line between.
-float InterpolateByFrame(int frame, int from, int to, float before, float after);
-int InterpolateByFrameInt(int frame, int from, int to, float before, float after);

@@ -5,6 +5,11 @@
 
 namespace loading {
 
+// The screen's phases, in ticks of the whole screen: each side in turn, both sides, then the stage.
+inline constexpr int kPhaseTicks = 240;
+inline constexpr int kVersusStart = 2 * kPhaseTicks;
+inline constexpr int kPanelStart = 3 * kPhaseTicks;
+
 void DrawSideOpening(int chara, int time);
 void DrawSideBanner(int side, int time);
 void DrawSideEmblem(int side, int chara, int time);

@@ -25,9 +25,6 @@ using namespace loading;
 namespace {
 
 constexpr float kMsPerTick = 16.67f;
-constexpr int kPhaseTicks = 240;
-constexpr int kVersusStart = 2 * kPhaseTicks;
-constexpr int kPanelStart = 3 * kPhaseTicks;
 constexpr int kScreenTicks = 840;
 constexpr int kFadeStep = 16;
 

@@ -8,8 +8,7 @@ namespace {
 
 using Item = TrackTemplate::Item;
 
-// The tracks below count the ticks of the whole screen.
-constexpr int kPanelStart = 720;
+// The tracks below count the ticks of the whole screen, from kPanelStart on.
 
 // Elements that come in along one path: that of the first item, from which the others keep their distance.
 template <size_t Items, size_t Keys>

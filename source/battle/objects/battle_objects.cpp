@@ -102,6 +102,11 @@ void DetachTcbChildren(const CTcb& object) {
     });
 }
 
+CTcb* LiveAttachParent(CTcb*& link) {
+    if (link != nullptr && link->IsFree()) link = nullptr;
+    return link;
+}
+
 bool ReleaseFinishedTcb(CTcb& object, bool inBattleList) {
     if (!object.flags.Test(TcbFlag::Finished) || object.flags.Test(TcbFlag::SparedOnce) || LastsTheBattle(object)) {
         object.flags.Clear(TcbFlag::SparedOnce);

@@ -42,6 +42,8 @@ void SweepRoundTcbs();
 // Deletes the object if it has finished; its next link stays valid.
 bool ReleaseFinishedTcb(CTcb& object, bool inBattleList);
 void DetachTcbChildren(const CTcb& object);
+// Clears an attach link whose parent has been freed since; answers the parent that is left, or null.
+CTcb* LiveAttachParent(CTcb*& link);
 void InheritTcbTimeStep(CTcb& object);
 void UpdateTcbLifetime(CTcb& object);
 void ClampTcbToStage(CTcb& object);

@@ -24,17 +24,12 @@ void FollowBody(CTcb& object, const CTcb& body) {
     object.FaceSameAs(body);
 }
 
-const CTcb* LiveParent(CTcb*& link) {
-    if (link != nullptr && link->IsFree()) link = nullptr;
-    return link;
-}
-
 void FollowAttachParents(CTcb& object) {
-    if (const CTcb* parent = LiveParent(object.attachParentX)) {
+    if (const CTcb* parent = LiveAttachParent(object.attachParentX)) {
         object.FaceSameAs(*parent);
         object.x = parent->x + object.Forward(static_cast<float>(object.attachOffsetX));
     }
-    if (const CTcb* parent = LiveParent(object.attachParentY)) {
+    if (const CTcb* parent = LiveAttachParent(object.attachParentY)) {
         object.y = parent->y + static_cast<float>(object.attachOffsetY);
     }
 }

@@ -25,8 +25,8 @@ void KeepUpWithOwner(CTcb& object, const CTcb& owner) {
 
 int AttachedFrameStep(CTcb& object) {
     if (!object.flags.TestAny(TcbFlag::StayAttached, TcbFlag::StayAttachedRaw)) return kTicksPerFrame;
-    CTcb*& parent = object.attachParentX != nullptr ? object.attachParentX : object.attachParentY;
-    if (parent != nullptr && parent->IsFree()) parent = nullptr;
+    const CTcb* parent =
+        LiveAttachParent(object.attachParentX != nullptr ? object.attachParentX : object.attachParentY);
     if (parent == nullptr) return kTicksPerFrame;
     return object.flags.Test(TcbFlag::StayAttachedRaw) ? parent->frameStep : parent->GetFrameStep();
 }

@@ -143,7 +143,7 @@ BulletFunction GetHomingBehaviour(BulletType type) {
 // ---- Stepped homing ----
 
 constexpr int kTargetScatter = 100;
-constexpr float kArrivalDistance = 10.0f;
+constexpr int kArrivalDistance = 10;
 
 struct CompassWork {
     PolarMotion motion;
@@ -178,6 +178,13 @@ struct CompassWork {
     }
 };
 
+// Measured in whole units.
+bool IsWithin(Vec2 gap, int distance) {
+    const int dx = ToInt(gap.x);
+    const int dy = ToInt(gap.y);
+    return dx * dx + dy * dy < distance * distance;
+}
+
 Vec2 DrawPointNear(const CFighter& fighter) {
     Vec2 offset;
     do {
@@ -192,7 +199,7 @@ void UpdateSteppedHoming(CBullet& slot) {
     CTcb& object = *slot.tcb;
     const Vec2 target = work.aimsAtPoint ? work.targetPoint : GetCentreAbove(OwnerOf(slot).Opponent());
     const Vec2 gap = target - PositionOf(object);
-    if (work.aimsAtPoint && gap.Length() < kArrivalDistance) work.locked = true;
+    if (work.aimsAtPoint && IsWithin(gap, kArrivalDistance)) work.locked = true;
 
     const int period = FramesToTicks(std::max(DataOf(slot).param1, 1));
     if (!work.locked && work.ticks % period == 0) {

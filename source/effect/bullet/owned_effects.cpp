@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr Vec2 kScreenCentre{320.0f, 240.0f};
-
 // One move of the hoverer sends its drifting effects backwards.
 constexpr int kHovererRecoilAct = 637;
 constexpr float kHovererRecoilSpeed = -10.0f;

@@ -68,7 +68,7 @@ void UpdateWave(CBullet& slot) {
 
 // The farther from the line of fire it starts, the higher it swells; near the line it flies straight.
 float GetSwell(float offset, int spread) {
-    if (std::abs(offset) <= ToFloat(spread / 8)) return 0.0f;
+    if (std::abs(offset) <= ToFloat(spread) / 8) return 0.0f;
     return std::trunc(offset / AtLeastOne(spread) * kCenti) / kCenti;
 }
 

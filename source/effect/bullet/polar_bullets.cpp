@@ -71,7 +71,7 @@ void UpdateReAiming(CBullet& slot) {
 // ---- Rings ----
 
 // The act's x motion drives the radius and its y motion the angle.
-struct OrbitWork {
+struct RingOrbitWork {
     Vec2 centre;
     int angle;   // hundredths of a degree, clockwise from straight up
     int radius;  // thousandths
@@ -80,7 +80,7 @@ struct OrbitWork {
 };
 
 void UpdateOrbit(CBullet& slot) {
-    OrbitWork& work = slot.work.As<OrbitWork>();
+    RingOrbitWork& work = slot.work.As<RingOrbitWork>();
     CTcb& object = *slot.tcb;
     if (std::abs(object.vx) > std::abs(object.ax)) work.radial.speed = ToInt(object.vx * kMilli);
     if (std::abs(object.vy) > std::abs(object.ay)) work.angular.speed += ToInt(object.vy * kCenti);
@@ -233,9 +233,9 @@ CBullet* CreateRing(CBulletMgr& manager, int id, CTcb& source) {
     for (int i = 0; i < data.param1; ++i) {
         CBullet* member = SpawnWith(UpdateOrbit, manager, id, source);
         if (member == nullptr) continue;
-        member->work.Start(OrbitWork{.centre = {std::trunc(member->tcb->x), std::trunc(member->tcb->y)},
-                                     .angle = startAngle + i * (kCentiTurn / data.param1),
-                                     .radius = data.param2 * 1000});
+        member->work.Start(RingOrbitWork{.centre = {std::trunc(member->tcb->x), std::trunc(member->tcb->y)},
+                                         .angle = startAngle + i * (kCentiTurn / data.param1),
+                                         .radius = data.param2 * 1000});
         member->Exec();
     }
     return nullptr;

@@ -83,7 +83,7 @@ struct Drift {
     float InUnits() const { return ToFloat(value) / kCenti; }
 };
 
-struct OrbitWork {
+struct PieceOrbitWork {
     Drift angle;
     Drift radius;
     Drift centreY;
@@ -100,7 +100,7 @@ struct OrbitWork {
 };
 
 void UpdateEllipticOrbit(CTcb& piece) {
-    OrbitWork& work = piece.effect.work.As<OrbitWork>();
+    PieceOrbitWork& work = piece.effect.work.As<PieceOrbitWork>();
     if (piece.vy != 0.0f) work.centreY.speed = ToInt(piece.vy * kCenti);
     if (piece.ay != 0.0f) work.centreY.acceleration = ToInt(piece.ay * kCenti);
 
@@ -111,18 +111,18 @@ void UpdateEllipticOrbit(CTcb& piece) {
 }
 
 void UpdateCircularOrbit(CTcb& piece) {
-    OrbitWork& work = piece.effect.work.As<OrbitWork>();
+    PieceOrbitWork& work = piece.effect.work.As<PieceOrbitWork>();
     const int angle = work.Advance(FrameShareOf(piece));
     const Vec2 arm = Heading(angle) * work.radius.InUnits();
     piece.SetPos(work.centreX + arm.y, work.centreY.InUnits() + arm.x);
 }
 
-OrbitWork& StartOrbit(CTcb& piece, const ParticleData& data, int angle, int sign) {
+PieceOrbitWork& StartOrbit(CTcb& piece, const ParticleData& data, int angle, int sign) {
     StartSpin(piece, {ToFloat(RandAngle()), data.spinSpeed, data.spinAcceleration});
-    return piece.effect.work.Start(OrbitWork{.angle = {angle * 100, sign * data.param1, sign * data.param2},
-                                             .radius = {sign * data.param3, sign * data.param4},
-                                             .centreY = {ToInt(piece.y * kCenti)},
-                                             .centreX = piece.x});
+    return piece.effect.work.Start(PieceOrbitWork{.angle = {angle * 100, sign * data.param1, sign * data.param2},
+                                                  .radius = {sign * data.param3, sign * data.param4},
+                                                  .centreY = {ToInt(piece.y * kCenti)},
+                                                  .centreX = piece.x});
 }
 
 // ---- Drops ----

@@ -35,10 +35,15 @@ struct BehaviourEntry {
     BehaviourFunction run;
 };
 
-// From -80 to 80 on each axis.
-inline Vec2 RandScatter() {
+// From -80 to 80.
+inline float RandScatterOffset() {
     constexpr int kReach = 80;
-    return {ToFloat(RandRange(-kReach, kReach + 1)), ToFloat(RandRange(-kReach, kReach + 1))};
+    return ToFloat(RandRange(-kReach, kReach + 1));
+}
+
+// From -80 to 80 on each axis, x drawn first.
+inline Vec2 RandScatter() {
+    return {RandScatterOffset(), RandScatterOffset()};
 }
 
 inline void SpinAtRandom(CTcb& object, float speed = 0.0f, float acceleration = 0.0f) {

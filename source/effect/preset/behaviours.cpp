@@ -13,7 +13,6 @@ namespace {
 using Run = const BehaviourRun&;
 using enum EffectBehaviour;
 
-constexpr Vec2 kScreenCentre{320.0f, 240.0f};
 constexpr std::uint32_t kClearBlue = 0x000000FF;
 
 // ---- One change at one moment ----
@@ -267,7 +266,8 @@ void RunColdBurst(Run run) {
     CTcb& mote = run.SpawnChild(EffectAct::kMote);
     SetupEffectPreset(mote, Preset::kStill, 0.5f + RandFraction());
     SetMotion(mote, velocity, {std::trunc(velocity.x) * RandFraction(), std::trunc(velocity.y) * RandFraction()});
-    SpinAtRandom(mote, ToFloat(10 - RandBelow(20)));
+    const int angle = RandAngle();  // before the speed, unlike SpinAtRandom
+    StartSpin(mote, {ToFloat(angle), ToFloat(10 - RandBelow(20))});
     FadeIn(mote, 0.0f, 0.05f);
     StartSize(mote, {2.4f, -0.05f});
 }

@@ -3,6 +3,7 @@
 
 #include "battle/objects/battle_objects.h"
 #include "effect/effect_ids.h"
+#include "effect/preset.h"
 #include "effect/preset/behaviour_run.h"
 #include "fighter/fighter.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using Run = const BehaviourRun&;
 
-constexpr float kSprayFrames = 24.0f;
-constexpr int kFineSteps = 10000;
 constexpr float kBodyHeight = 120.0f;
 constexpr float kBiasLength = 100.0f;
 
@@ -52,9 +51,11 @@ CTcb& SpawnLoose(Run run, int act, Vec2 offset) {
     return Loosen(run.SpawnChild(act), run.Oriented(offset));
 }
 
-// A child that plays an act of a fighter's bank.
+// A child that plays an act of a fighter's bank, as a copy of the emitter.
 CTcb& SpawnInBank(Run run, const CFighter& fighter, int act, Vec2 offset) {
-    CTcb& child = *CreateTcb(nullptr, fighter.side, TcbKind::ActObject, nullptr, true);
+    // A copy of an emitter of another bank would play that bank's acts, so the fighter's body stands in for it.
+    CTcb* parent = run.object.ownerSide == fighter.side ? &run.object : nullptr;
+    CTcb& child = *CreateTcb(parent, fighter.side, TcbKind::ActObject, nullptr, true);
     Place(child, run.position);
     child.SetFacingLeft(run.facingLeft);
     PlayNow(child, act);
@@ -269,7 +270,7 @@ void RunGatherer(Run run) {
 // `slowness` divides its speed.
 CTcb& SpawnRisingStreak(Run run, Vec2 foot, float slowness, float leastWidth) {
     constexpr float kStreakLift = 30.0f;
-    const float x = foot.x - RandScatter().x;
+    const float x = foot.x - RandScatterOffset();
     const bool facingLeft = run.facingLeft != (RandBelow(2) == 1);
     CTcb& streak = SpawnEffectObject(EffectAct::kRisingStreak, x, foot.y + kStreakLift, 0.0f, facingLeft);
     streak.drawFlags.Set(DrawFlag::RotateAboutAnchor);
@@ -345,7 +346,7 @@ void RunConvergingStreaks(Run run) {
 // ---- On a fighter's body ----
 
 void SpawnHoldSpark(Run run) {
-    const Vec2 offset{RandScatter().x, ToFloat(RandRange(20, 61))};
+    const Vec2 offset{RandScatterOffset(), ToFloat(RandRange(20, 61))};
     CTcb& spark = run.SpawnChild(run.params.p3);
     MoveBy(spark, offset);
     SetMotion(spark, Mirrored(spark, offset) / 12, {0.0f, DrawPull(1.2f)});
@@ -386,8 +387,12 @@ void RunBodyRings(Run run) {
 
     const std::uint32_t colour = object.color;
     const float size = ToFloat(run.t) / 16 + 0.6f;
-    CTcb& ring = SpawnEffectObject(EffectAct::kTumblingRing, object.x, object.y, 0.0f, run.facingLeft);
+    CTcb& ring = *CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Effect, nullptr, true);
+    ring.flags.Set(TcbFlag::FinishWithAct);
     ring.drawFlags.Set(DrawFlag::RotateAboutAnchor);
+    Place(ring, run.position);
+    ring.RequestAct(EffectAct::kTumblingRing, ActStart::AtCommit, ActRestart::Forced);
+    ring.SetFacingLeft(run.facingLeft);
     StartSize(ring, {size, -size / 16, 0.0012f});
     SpinAtRandom(ring);
     ring.StartRotationX(ToFloat(RandAngle()), 0.0f, 0.0f);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kSprayFrames = 24.0f;
 constexpr int kFaintAlpha = 8;
 constexpr int kLevelStep = 6;  // in a family of thirteen directions
 

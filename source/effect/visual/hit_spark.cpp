@@ -154,7 +154,6 @@ void SpawnSpray(const Spark& spark, const Cluster& cluster) {
 }
 
 void SpawnBurst(const Spark& spark) {
-    constexpr int kFineSteps = 10000;
     for (int i = 0; i < kBurstPieces; ++i) {
         const int preset = Preset::kBurstSpray + (RandBelow(kBurstPieces) + 1) % kBurstPieces;
         CTcb& piece = spark.Spawn({EffectAct::kBurstPiece, preset}, 0.5f);

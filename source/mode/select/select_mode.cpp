@@ -7,6 +7,7 @@
 #include "battle/camera/camera.h"
 #include "battle/interface/interface.h"
 #include "battle/interface/screen_overlays.h"
+#include "battle/interface/screen_pieces.h"
 #include "battle/objects/battle_objects.h"
 #include "effect/particles.h"
 #include "gfx/banks.h"

@@ -11,6 +11,7 @@
 #include "battle/camera/camera.h"
 #include "battle/interface/interface.h"
 #include "battle/interface/screen_overlays.h"
+#include "battle/interface/screen_pieces.h"
 #include "battle/interface/title_logo.h"
 #include "gfx/banks.h"
 #include "gfx/brightness.h"
