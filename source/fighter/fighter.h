@@ -28,6 +28,9 @@ enum class FixedCommand : bool;
 enum class SelectMode : bool;
 enum class GuardClass : std::uint8_t;
 
+// A body flung at the wall is stopped this near the screen edge, closer than a fighter may stand.
+inline constexpr float kFlungWallMargin = 4.0F;
+
 class CFighter {
 public:
     // Who it is

@@ -32,8 +32,8 @@ Registration registration;
 
 // ---- Registration ----
 
-// The air attacks. They go on playing for a moment after touching down, and must hit nothing from the ground.
-bool IsAirAttackAct(int act) {
+// The air attacks, whose acts play on while the fighter gets up from the landing: from the ground they hit nothing.
+bool IsGroundGetUpAct(int act) {
     constexpr int kLastAirCommandAttack = BodyAct::kAirCommandAttack + 2;
     constexpr int kLastFirstLevelHeavy = BodyAct::kAirHeavyCommandAttack + 2 * kMaxPowerLevel;
     const bool isFirstLevelHeavy = IsActInRange(act, BodyAct::kAirHeavyAttack, kLastFirstLevelHeavy) &&
@@ -209,7 +209,7 @@ void EntryHitObject(CTcb& object) {
     if (object.flags.Test(TcbFlag::NotJudged) || isRegistered || registration.count == kMaxEntries) return;
     registration.objects[registration.count++] = &object;
 
-    const bool hasLanded = object.IsBody() && IsAirAttackAct(object.act) && object.y <= 0;
+    const bool hasLanded = object.IsBody() && IsGroundGetUpAct(object.act) && object.y <= 0;
     const bool isSpent = IsProjectile(object) && object.hitCount <= 0;
     object.judge.Reset();
     object.judge.Assign(JudgeFlag::AttacksOff, hasLanded || isSpent);

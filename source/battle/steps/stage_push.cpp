@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kFlungMargin = 4.0F;
-
 enum class Wall : std::uint8_t { None, Left, Right };
 
 // How far a body's x may go.
@@ -33,7 +31,7 @@ float ViewDrift(const CTcb& body) {
 Limits FindLimits(const CFighter& fighter) {
     const ViewRect& view = GetCamera().savedBounds;
     const bool isFlung = fighter.body->GetBlowType() == BlowType::ToWall;
-    const float margin = isFlung ? kFlungMargin : std::trunc(fighter.GetWallMargin());
+    const float margin = isFlung ? kFlungWallMargin : std::trunc(fighter.GetWallMargin());
     const float drift = isFlung ? ViewDrift(*fighter.body) : 0;
     float left = std::trunc(view.left + margin) + drift;
     float right = view.right - margin + drift;

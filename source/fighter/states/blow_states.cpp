@@ -13,7 +13,6 @@
 namespace {
 
 constexpr float kLiftOff = 2.0f;
-constexpr float kFlungWallMargin = 4.0f;  // a body flung at the wall is stopped this near the screen edge
 constexpr int kGroundQuakeFrames = 12;
 constexpr int kWallQuakeFrames = 16;
 constexpr float kGroundQuakeScale = 3.0f;
