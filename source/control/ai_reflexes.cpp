@@ -53,10 +53,12 @@ struct CounterChance {
     bool Roll(int gauge) const {
         constexpr int kTenths = 10;
         constexpr int kGaugeScale = kBgGaugeFull;  // the stock gauge too is read against this scale
-        const int percentTimesScale =
-            AiAlertness(perStepAboveMiddle, perDifficulty) * tenthsAtFullGauge * gauge / kTenths;
-        if (fraction == Fraction::Dropped) return AiChance(percentTimesScale / kGaugeScale);
-        return AiChanceOf(percentTimesScale, kGaugeScale);
+        // Undivided, so that a kept fraction is the whole of it, however small.
+        const int tenthsOfPercentTimesScale =
+            AiAlertness(perStepAboveMiddle, perDifficulty) * tenthsAtFullGauge * gauge;
+        constexpr int kScale = kTenths * kGaugeScale;
+        if (fraction == Fraction::Dropped) return AiChance(tenthsOfPercentTimesScale / kScale);
+        return AiChanceOf(tenthsOfPercentTimesScale, kScale);
     }
 };
 
