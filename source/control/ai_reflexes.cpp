@@ -92,6 +92,7 @@ void RequestAndHold(AiController& ai, CommonCommand command, int frames) {
 // Empties the cursor, so that the state started next runs without a dispatch and the routine ends after it. The
 // phase stays: an idle CPU goes on to its next situation as soon as its idle delay allows, even mid-reflex.
 void TakeOverRoutine(AiContext& context) {
+    // Released first: a stick bit that the cut-short state left held would mix into the reflex's own direction.
     AiRelease(context);
     context.cursor = {};
 }
