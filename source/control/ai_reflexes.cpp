@@ -53,10 +53,12 @@ struct CounterChance {
     bool Roll(int gauge) const {
         constexpr int kTenths = 10;
         constexpr int kGaugeScale = kBgGaugeFull;  // the stock gauge too is read against this scale
-        const int percentTimesScale =
-            AiAlertness(perStepAboveMiddle, perDifficulty) * tenthsAtFullGauge * gauge / kTenths;
-        if (fraction == Fraction::Dropped) return AiChance(percentTimesScale / kGaugeScale);
-        return AiChanceOf(percentTimesScale, kGaugeScale);
+        // Undivided, so that a kept fraction is the whole of it, however small.
+        const int tenthsOfPercentTimesScale =
+            AiAlertness(perStepAboveMiddle, perDifficulty) * tenthsAtFullGauge * gauge;
+        constexpr int kScale = kTenths * kGaugeScale;
+        if (fraction == Fraction::Dropped) return AiChance(tenthsOfPercentTimesScale / kScale);
+        return AiChanceOf(tenthsOfPercentTimesScale, kScale);
     }
 };
 
@@ -90,6 +92,7 @@ void RequestAndHold(AiController& ai, CommonCommand command, int frames) {
 // Empties the cursor, so that the state started next runs without a dispatch and the routine ends after it. The
 // phase stays: an idle CPU goes on to its next situation as soon as its idle delay allows, even mid-reflex.
 void TakeOverRoutine(AiContext& context) {
+    // Released first: a stick bit that the cut-short state left held would mix into the reflex's own direction.
     AiRelease(context);
     context.cursor = {};
 }

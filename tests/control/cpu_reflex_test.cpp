@@ -60,6 +60,12 @@ TEST_F(ProjectileAnswer, KeepsTheFractionOfItsChance) {
     EXPECT_GT(answers, kFrames * 35 / 1000) << "the chance was cut to 3 %";
     EXPECT_LT(answers, kFrames * 45 / 1000);
 
+    // 4 % x 0.9 x 2778 / 10000 = 1.00008 %, which two rolls of a hundred beat: the least part of a percent counts.
+    cpu.gauge.bg = 2778;
+    const int thinAnswers = Answers(kFrames);
+    EXPECT_GT(thinAnswers, kFrames * 15 / 1000) << "the chance was cut to 1 %";
+    EXPECT_LT(thinAnswers, kFrames * 25 / 1000);
+
     SetStage(0);
     EXPECT_EQ(Answers(kFrames), 0) << "no chance at all before the first stage";
 }

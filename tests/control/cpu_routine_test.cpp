@@ -9,6 +9,7 @@
 
 #include "battle/battle.h"
 #include "content/cpu/cpu_profile.h"
+#include "control/ai_states.h"
 #include "control/ai_tables.h"
 #include "fighter/fighter.h"
 
@@ -118,6 +119,33 @@ TEST_F(CpuRoutine, ASpecialIsAskedForInTheRowOfThePowerLevelButNeverInADemonstra
     GetMatchSetup().demo = true;
     Run(1);
     EXPECT_FALSE(self.commands.chara[5].recognised);
+}
+
+TEST_F(CpuRoutine, ARandomButtonMoveWaitsWhileTheActionIsNumberedLikeADashWhateverItsCategory) {
+    AiRowsByArea rows{};
+    for (AiRandomRow& row : rows) {
+        row.ground = {.commands = {B, B, B, B}, .weights = {1, 0, 0, 0}, .chance = 100};
+    }
+    const struct {
+        Action action;
+        bool waits;
+    } cases[] = {
+        {BasicAction::Stand, false},
+        {BasicAction::DashPrepare, true},
+        {BasicAction::TalisDash, true},
+        {BasicAction::DashEnd, false},
+        {Action(ActionCategory::Attack, Action(BasicAction::AirDashPrepare).id), true},
+        {Action(ActionCategory::Reaction, Action(BasicAction::DashPrepare).id), true},
+        {Action(ActionCategory::Reaction, Action(BasicAction::DashEnd).id), false},
+    };
+    for (const auto& [action, waits] : cases) {
+        self.request.current = action;
+        ai.request = {};
+        ai.cursor = {};
+        AiContext context = AiMakeContext(ai);
+        AiRandomButtonMove(context, rows);
+        EXPECT_EQ(ai.request == AiRequest{}, waits) << static_cast<int>(action.category) << " " << action.id;
+    }
 }
 
 TEST_F(CpuRoutine, ThePadIsMirroredIntoScreenTermsAndAGuardOverridesTheRest) {
