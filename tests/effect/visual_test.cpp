@@ -263,6 +263,26 @@ TEST_F(Visuals, PiecesOfAFightersBankAreCopiesOfTheirEmitter) {
     }
 }
 
+TEST_F(Visuals, ABodysRingsRiseWhereTheirEmitterStandsBesideTheBody) {
+    constexpr int kAhead = 50;
+    constexpr int kAbove = 30;
+    CTcb& emitter = Loose();
+    ReachActTime(emitter, 2);
+    emitter.ownerFighter = &left;
+    InstallEffectBehaviour(emitter, EffectBehaviour::BodyRings, {.p0 = kAhead, .p1 = -1, .p2 = kAbove});
+    UpdateEffectById(emitter);
+    ASSERT_NE(emitter.x, 1000) << "the emitter has gone to the body";
+
+    int rings = 0;
+    for (const CTcb& ring : ParticleTcbs()) {
+        if (ring.requestedAct != EffectAct::kTumblingRing) continue;
+        ++rings;
+        EXPECT_EQ(ring.x, emitter.x);
+        EXPECT_EQ(ring.y, emitter.y);
+    }
+    EXPECT_EQ(rings, 1);
+}
+
 // Resident effects stay for the round, and are left out of the count.
 TEST_F(Visuals, EveryEffectRecordPlaysOutFromABodyAndFromALooseObjectAlsoWithFullPools) {
     std::set<int> acts;

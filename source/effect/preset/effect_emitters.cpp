@@ -390,7 +390,7 @@ void RunBodyRings(Run run) {
     CTcb& ring = *CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Effect, nullptr, true);
     ring.flags.Set(TcbFlag::FinishWithAct);
     ring.drawFlags.Set(DrawFlag::RotateAboutAnchor);
-    Place(ring, run.position);
+    Place(ring, PositionOf(object));  // where the emitter stands now, beside the body
     ring.RequestAct(EffectAct::kTumblingRing, ActStart::AtCommit, ActRestart::Forced);
     ring.SetFacingLeft(run.facingLeft);
     StartSize(ring, {size, -size / 16, 0.0012f});
