@@ -263,6 +263,32 @@ TEST_F(Visuals, PiecesOfAFightersBankAreCopiesOfTheirEmitter) {
     }
 }
 
+TEST_F(Visuals, ADebrisPieceDrawsItsSizeBeforeItsFallAndItsSpinLast) {
+    constexpr std::uint32_t kSeed = 99;
+    constexpr int kPieces = 3;
+    CTcb& emitter = MakeObject();
+    Play(emitter, kHovering);
+    ReachActTime(emitter, 1);
+    emitter.ownerFighter = &left;
+    InstallEffectBehaviour(emitter, EffectBehaviour::DebrisSpray, {.p0 = 100, .p1 = 360, .p3 = kBrief, .p8 = 100});
+    SeedRand(kSeed);
+    UpdateEffectById(emitter);
+
+    SeedRand(kSeed);
+    for (int piece = 0; piece < kPieces; ++piece) {
+        Repeat(2, Rand);  // its scatter
+        const float size = RandFraction() + 2.0f;
+        const float fall = -0.3f * RandFraction(kFineSteps);
+        const auto angle = ToFloat(RandAngle());
+        int matching = 0;
+        for (const CTcb& object : ParticleTcbs()) {
+            const bool matches = object.scaleX.value == size && object.ay == fall && object.rotation.value == angle;
+            if (&object != &emitter && matches) ++matching;
+        }
+        EXPECT_EQ(matching, 1) << "piece " << piece;
+    }
+}
+
 TEST_F(Visuals, ABodysRingsRiseWhereTheirEmitterStandsBesideTheBody) {
     constexpr int kAhead = 50;
     constexpr int kAbove = 30;

@@ -168,9 +168,10 @@ void RunDebrisSpray(Run run) {
     for (int i = 0; owner != nullptr && i < kPieces; ++i) {
         const Vec2 velocity = GetSprayVelocity(run, RandScatter()) + Vec2{0.0f, 10.0f};
         CTcb& child = SpawnInBank(run, *owner, DrawAct(run), {});
+        const float size = DrawSize(run, 2.0f);  // drawn before the fall, as a spray draws it
         SetMotion(child, velocity, {0.0f, -0.3f * RandFraction(kFineSteps)});
         FadeOut(child, 0.0f, 0.001f);
-        StartSize(child, {DrawSize(run, 2.0f)});
+        StartSize(child, {size});
         Tumble(child);
         InstallEffectBehaviour(child, EffectBehaviour::SlowingDebris);
     }
