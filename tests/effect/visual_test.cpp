@@ -263,6 +263,52 @@ TEST_F(Visuals, PiecesOfAFightersBankAreCopiesOfTheirEmitter) {
     }
 }
 
+TEST_F(Visuals, ADebrisPieceDrawsItsSizeBeforeItsFallAndItsSpinLast) {
+    constexpr std::uint32_t kSeed = 99;
+    constexpr int kPieces = 3;
+    CTcb& emitter = MakeObject();
+    Play(emitter, kHovering);
+    ReachActTime(emitter, 1);
+    emitter.ownerFighter = &left;
+    InstallEffectBehaviour(emitter, EffectBehaviour::DebrisSpray, {.p0 = 100, .p1 = 360, .p3 = kBrief, .p8 = 100});
+    SeedRand(kSeed);
+    UpdateEffectById(emitter);
+
+    SeedRand(kSeed);
+    for (int piece = 0; piece < kPieces; ++piece) {
+        Repeat(2, Rand);  // its scatter
+        const float size = RandFraction() + 2.0f;
+        const float fall = -0.3f * RandFraction(kFineSteps);
+        const auto angle = ToFloat(RandAngle());
+        int matching = 0;
+        for (const CTcb& object : ParticleTcbs()) {
+            const bool matches = object.scaleX.value == size && object.ay == fall && object.rotation.value == angle;
+            if (&object != &emitter && matches) ++matching;
+        }
+        EXPECT_EQ(matching, 1) << "piece " << piece;
+    }
+}
+
+TEST_F(Visuals, ABodysRingsRiseWhereTheirEmitterStandsBesideTheBody) {
+    constexpr int kAhead = 50;
+    constexpr int kAbove = 30;
+    CTcb& emitter = Loose();
+    ReachActTime(emitter, 2);
+    emitter.ownerFighter = &left;
+    InstallEffectBehaviour(emitter, EffectBehaviour::BodyRings, {.p0 = kAhead, .p1 = -1, .p2 = kAbove});
+    UpdateEffectById(emitter);
+    ASSERT_NE(emitter.x, 1000) << "the emitter has gone to the body";
+
+    int rings = 0;
+    for (const CTcb& ring : ParticleTcbs()) {
+        if (ring.requestedAct != EffectAct::kTumblingRing) continue;
+        ++rings;
+        EXPECT_EQ(ring.x, emitter.x);
+        EXPECT_EQ(ring.y, emitter.y);
+    }
+    EXPECT_EQ(rings, 1);
+}
+
 // Resident effects stay for the round, and are left out of the count.
 TEST_F(Visuals, EveryEffectRecordPlaysOutFromABodyAndFromALooseObjectAlsoWithFullPools) {
     std::set<int> acts;

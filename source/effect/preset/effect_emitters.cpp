@@ -168,9 +168,10 @@ void RunDebrisSpray(Run run) {
     for (int i = 0; owner != nullptr && i < kPieces; ++i) {
         const Vec2 velocity = GetSprayVelocity(run, RandScatter()) + Vec2{0.0f, 10.0f};
         CTcb& child = SpawnInBank(run, *owner, DrawAct(run), {});
+        const float size = DrawSize(run, 2.0f);  // drawn before the fall, as a spray draws it
         SetMotion(child, velocity, {0.0f, -0.3f * RandFraction(kFineSteps)});
         FadeOut(child, 0.0f, 0.001f);
-        StartSize(child, {DrawSize(run, 2.0f)});
+        StartSize(child, {size});
         Tumble(child);
         InstallEffectBehaviour(child, EffectBehaviour::SlowingDebris);
     }
@@ -390,7 +391,7 @@ void RunBodyRings(Run run) {
     CTcb& ring = *CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Effect, nullptr, true);
     ring.flags.Set(TcbFlag::FinishWithAct);
     ring.drawFlags.Set(DrawFlag::RotateAboutAnchor);
-    Place(ring, run.position);
+    Place(ring, PositionOf(object));  // where the emitter stands now, beside the body
     ring.RequestAct(EffectAct::kTumblingRing, ActStart::AtCommit, ActRestart::Forced);
     ring.SetFacingLeft(run.facingLeft);
     StartSize(ring, {size, -size / 16, 0.0012f});
