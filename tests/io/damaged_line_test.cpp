@@ -108,6 +108,24 @@ TEST_F(QuietBoard, AReadReplyCutShortHoldsTheReportsBehindItNoLongerThanTheRingK
     EXPECT_TRUE(io.bios.IsOn(0, button::kC));
 }
 
+// A byte changed inside a report cannot be told from a press; TEST alone takes the cabinet out of play, so it waits
+// for a second report.
+TEST_F(QuietBoard, TestCountsFromItsSecondReportAndServiceFromItsFirst) {
+    board.reporting = true;
+    for (const int reports : {1, 2, 3}) {
+        const uint8_t creditsBefore = Slot(0).credits;
+        bool testSeen = false;
+        board.SetSwitches(kTestSwitch | kServiceSwitch, true);
+        for (int poll = 0; poll < reports + 2; ++poll) {
+            if (poll == reports) board.SetSwitches(kTestSwitch | kServiceSwitch, false);
+            Poll();
+            testSeen |= io.bios.IsTrigger(kSystemButtons, button::kTest);
+        }
+        EXPECT_EQ(testSeen, reports > 1) << reports;
+        EXPECT_EQ(Slot(0).credits, creditsBefore + 1) << reports;
+    }
+}
+
 TEST(NoisyLine, OnePacketInTwentyDamagedNeverOpensTheTestMenuNorCountsACoin) {
     BenchBoard bench;
     bench.Open();
