@@ -66,7 +66,7 @@ int FramesToShow() {
 // Every press lasts as long as the rig's own, with as long again between presses.
 void SwitchToPicture(benchmark::State& state) {
     Cabinet().Boot();
-    Cabinet().Press("test");
+    Cabinet().Press("test", kTestPressFrames);
     PressMenuKeys(Cabinet(), kToInputTest);
     Cabinet().Wait(kOpenFrames);
     std::vector<int> frames;

@@ -25,7 +25,7 @@ set_easy_story() {
     fewer_counts=$(printf 'left %.0s' {1..50})
     # shellcheck disable=SC2086
     {
-        printf 'until mode title\npress test\nwait 30\n'
+        printf 'until mode title\npress test for 3\nwait 30\n'
         menu_keys down down down down a a down a left left left a down a $fewer_counts a \
             down down down a left a down a left a start start start
         echo 'until mode off within 600'

@@ -19,9 +19,10 @@ build_with() {
 
 # usage: write_script SEED [BLOCKS]
 # At least an hour of the cabinet in six blocks: random play through whatever screens it leads to, and CPU matches to
-# their end.
+# their end, with one packet in twenty on the serial line damaged once the cabinet has started.
 write_script() {
     RANDOM=$1
+    printf '%s\n' "until mode title" "noise 5"
     for _ in $(seq "${2:-6}"); do
         echo "random $((hour / 8))"
         for _ in 1 2 3; do

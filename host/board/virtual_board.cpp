@@ -73,7 +73,7 @@ void VirtualBoard::TakeBytes(std::span<const uint8_t> bytes) {
 
 void VirtualBoard::Answer(Command command, std::span<const uint8_t> payload) {
     const LineFault fault = NextFault(command);
-    if (fault == LineFault::Drop || fault == LineFault::Corrupt) return;
+    if (fault == LineFault::Drop || fault == LineFault::Corrupt || fault == LineFault::Cut) return;
     const uint8_t status = fault == LineFault::Busy ? kBusy : kAccepted;
     switch (command) {
         case Command::Status: return Reply(command, std::array{statusByte}, status);
@@ -135,11 +135,13 @@ void VirtualBoard::Send(std::span<uint8_t> packet) {
         packet[frameBytes[corruptions++ % frameBytes.size()]] ^= kNoise;
     }
 
-    size_t onTime = packet.size();
+    // Cuts go through every length in turn, from the start byte alone to all but the end byte.
+    const size_t sent = fault == LineFault::Cut ? 1 + cuts++ % (packet.size() - 1) : packet.size();
+    size_t onTime = sent;
     if (fault == LineFault::Split) onTime -= 2;
     if (fault == LineFault::Delay) onTime = 0;
     const uint64_t now = platform::NowMs();
-    for (size_t i = 0; i < packet.size(); ++i)
+    for (size_t i = 0; i < sent; ++i)
         outgoing.push_back({packet[i], i < onTime ? now : now + kFaultDelayMs});
 }
 

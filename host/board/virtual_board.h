@@ -16,8 +16,9 @@
 
 namespace host {
 
-// What a bad line or a tired board does to one packet.
-enum class LineFault { None, Split, Delay, Drop, Corrupt, Busy };
+// What a bad line or a tired board does to one packet. A cut packet loses its tail: the packets after it follow at
+// once.
+enum class LineFault { None, Split, Delay, Drop, Corrupt, Busy, Cut };
 
 class VirtualBoard {
 public:
@@ -62,6 +63,7 @@ private:
     std::atomic<BoardInputWord> unreportedSwitches = 0;
     uint64_t nextReportMs = 0;
     size_t corruptions = 0;
+    size_t cuts = 0;
     std::vector<uint8_t> incoming;
     std::vector<Pending> outgoing;
 };

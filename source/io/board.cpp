@@ -36,6 +36,7 @@ void CQB::InitCoinData() {
 
 void CQB::InitInputState() {
     lastReport = unbookedPresses = 0;
+    testConfirmed = false;
     poll = sinceLatch = frame = {};
     SetRepeat(kRepeatDelayPolls, kRepeatIntervalPolls);
 }
@@ -89,10 +90,17 @@ void CQB::ProcessInputSample() {
     // new are passed over.
     InputReportRing& reports = link.reports;
     while (PendingSamples() > 1 && reports.At(reports.inputReadCount) == lastReport)
-        ++reports.inputReadCount;
-    if (PendingSamples() > 0) lastReport = reports.At(reports.inputReadCount++);
-    UpdateInputState(ApplyHook(lastReport));
+        TakeReport(reports.At(reports.inputReadCount++));
+    if (PendingSamples() > 0) TakeReport(reports.At(reports.inputReadCount++));
+    UpdateInputState(ApplyHook(testConfirmed ? lastReport : lastReport & ~kTestSwitch));
     UpdateCredits();
+}
+
+// A byte damaged on the line cannot be told from a press, for the protocol has no checksum. Of all the switches only
+// TEST takes the cabinet out of play, so it counts once two reports in a row have shown it: 16 ms later.
+void CQB::TakeReport(BoardInputWord report) {
+    testConfirmed = (report & lastReport & kTestSwitch) != 0;
+    lastReport = report;
 }
 
 BoardInputWord CQB::ApplyHook(BoardInputWord word) {

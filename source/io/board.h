@@ -74,6 +74,7 @@ private:
     void StatusRequest(RequestBlock& request);
 
     uint32_t PendingSamples() const { return link.reports.writeCount - link.reports.inputReadCount; }
+    void TakeReport(BoardInputWord report);
     BoardInputWord ApplyHook(BoardInputWord word);
     void UpdateInputState(BoardInputWord word);
     BoardInputWord StepAutoRepeat();
@@ -83,6 +84,7 @@ private:
     CQBSerial& link;
     bool inputEnabled = false;
     BoardInputWord lastReport = 0;
+    bool testConfirmed = false;
     InputWords poll;
     InputWords sinceLatch;
     InputWords frame;

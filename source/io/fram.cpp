@@ -27,6 +27,7 @@ void CFram::Setup(size_t newBase, size_t size) {
     pendingLength = 0;
     reading = size != 0 && base + size <= kFramAddressSpace;
     readCursor = 0;
+    doubtful = {};
     link.AddRequest([this](RequestBlock& request) { WriteRequest(request); }, kWritePriority, Command::FramWrite);
     link.AddRequest([this](RequestBlock& request) { ReadRequest(request); }, kReadPriority, Command::FramRead);
 }
@@ -65,11 +66,29 @@ void CFram::ReadRequest(RequestBlock& request) {
             request.state = RequestState::Wait;
         }
     } else if (request.HasStatus(kAccepted)) {
-        TakeChunk(request.Payload());
+        if (IsTrustworthy(request)) TakeChunk(request.Payload());
         request.state = RequestState::Send;
     } else if (request.HasStatus(kBusy) || request.state == RequestState::TimedOut) {
         request.state = RequestState::Send;
     }
+}
+
+// A read reply cut short and followed by whole packets can look whole itself, with those packets for data; the head
+// of the first of them then lies within it. The chip's bytes may hold such a head too, and would hold it again on
+// every reading, so a chunk that holds one is taken once two readings in a row agree.
+bool CFram::IsTrustworthy(const RequestBlock& reply) {
+    if (FindBoardHead(reply.reply, kLengthAt) == reply.reply.size()) return true;
+    const std::span<const uint8_t> chunk = reply.Payload().first(std::min(reply.Payload().size(), kMaxFramRead));
+    const bool agrees =
+        doubtful.cursor == readCursor && std::ranges::equal(chunk, std::span(doubtful.bytes).first(doubtful.length));
+    if (agrees) {
+        doubtful.length = 0;
+        return true;
+    }
+    doubtful.cursor = readCursor;
+    doubtful.length = chunk.size();
+    std::ranges::copy(chunk, doubtful.bytes.begin());
+    return false;
 }
 
 void CFram::TakeChunk(std::span<const uint8_t> chunk) {

@@ -2,12 +2,14 @@
 // board, and committed ranges trickle back to it in the background.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "io/board_types.h"
+#include "io/protocol.h"
 
 class CQBSerial;
 struct RequestBlock;
@@ -35,7 +37,15 @@ public:
     int LostRanges() const { return lostRanges; }
 
 private:
+    // A chunk whose reply held a packet head, kept until a second reading agrees with it.
+    struct DoubtfulChunk {
+        size_t cursor = 0;
+        size_t length = 0;
+        std::array<uint8_t, protocol::kMaxFramRead> bytes{};
+    };
+
     void ReadRequest(RequestBlock& request);
+    bool IsTrustworthy(const RequestBlock& reply);
     void TakeChunk(std::span<const uint8_t> chunk);
     void WriteRequest(RequestBlock& request);
     bool SendWritePacket();
@@ -47,6 +57,7 @@ private:
     std::vector<uint8_t> mirror;
     bool reading = false;
     size_t readCursor = 0;
+    DoubtfulChunk doubtful;
     size_t pendingAddress = 0;
     size_t pendingLength = 0;
     int resends = 0;

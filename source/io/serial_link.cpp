@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kSyncResendPeriod = 8;
 
+// The board sends a packet's bytes back to back: the longest, 255 bytes of ten bits at 57,600 baud, is on the line for
+// 45 ms. A tail that has not come three polls after its head was cut off; and the four reports that the ring keeps
+// cover the wait, so that no coin is lost to it.
+constexpr int kTailPatiencePolls = 3;
+
 // By command: the exact length of its reply, or, negated, the least. Zero marks a command the board does not have.
 constexpr std::array<int8_t, 256> ReplyLengthTable = [] {
     std::array<int8_t, 256> table{};
@@ -36,11 +41,23 @@ bool HasPlausibleLength(std::span<const uint8_t> bytes) {
     return expected > 0 ? bytes[kLengthAt] == expected : bytes[kLengthAt] >= std::abs(expected);
 }
 
+// A head that a packet of the board can have: its start, a command that the board answers and a length to match.
+bool IsBoardHead(std::span<const uint8_t> bytes) {
+    return HasReplyHead(bytes) && ReplyLengthTable[bytes[kCommandAt]] != 0 && HasPlausibleLength(bytes);
+}
+
 bool IsLive(RequestState state) {
     return state == RequestState::Send || state == RequestState::Wait;
 }
 
 }  // namespace
+
+size_t FindBoardHead(std::span<const uint8_t> bytes, size_t from) {
+    for (size_t at = from; at + kLengthAt < bytes.size(); ++at) {
+        if (IsBoardHead(bytes.subspan(at))) return at;
+    }
+    return bytes.size();
+}
 
 void CQBSerial::OpenLink() {
     if (port.IsOpen()) return;
@@ -70,6 +87,13 @@ void CQBSerial::ReadPort() {
 void CQBSerial::Discard(size_t count) {
     std::shift_left(received.begin(), received.begin() + receivedCount, count);
     receivedCount -= count;
+    pollsAwaitingTail = 0;
+}
+
+// A cut packet's first bytes and the next packet's head can make a head with a length of up to 253; waiting for
+// its tail would hold back every report behind it.
+bool CQBSerial::AwaitsTail() {
+    return IsBoardHead(Held()) && ++pollsAwaitingTail <= kTailPatiencePolls;
 }
 
 // The packet at the front is not to be trusted, but a good one may start inside it.
@@ -81,9 +105,12 @@ void CQBSerial::LoseSync() {
 // Drops bytes until the buffer opens with a whole, well-formed packet.
 bool CQBSerial::ScanForPacket() {
     for (; receivedCount >= kEmptyReplySize; Discard(1)) {
-        if (!HasReplyHead(Held()) || !HasPlausibleLength(Held())) continue;
+        if (!IsBoardHead(Held())) continue;
         const size_t length = received[kLengthAt];
-        if (length > receivedCount) return false;
+        if (length > receivedCount) {
+            if (AwaitsTail()) return false;
+            continue;
+        }
         if (received[length - 1] == kReplyEnd) return true;
     }
     return false;
@@ -121,10 +148,34 @@ void CQBSerial::Parse() {
     while (receivedCount >= kEmptyReplySize) {
         if (!HasReplyHead(Held())) return LoseSync();
         const size_t length = received[kLengthAt];
-        if (length > receivedCount) return;
-        if (received[length - 1] != kReplyEnd || !TakePacket(Held().first(length))) return LoseSync();
+        if (length > receivedCount) {
+            if (AwaitsTail()) return;
+            // The packet was cut, and the next one starts within it: it is whole, and need not wait for a poll.
+            LoseSync();
+            if (!Sync()) return;
+            continue;
+        }
+        if (received[length - 1] != kReplyEnd) return LoseSync();
+
+        const std::span<const uint8_t> packet = Held().first(length);
+        if (const size_t cutAt = ReportCutAt(packet); cutAt < length) {
+            Discard(cutAt);
+            continue;
+        }
+        if (!TakePacket(packet)) return LoseSync();
         Discard(length);
     }
+}
+
+// The protocol has no checksum, so a report cut short and followed by the next packet's first bytes can look whole.
+// The switch word of such a splice holds that packet's start byte, which no real report can: 0x76 closes up and down
+// together in a player's low byte, and switches that are not wired in the high byte. The answer is where the next
+// packet starts, or the end of the report when it is whole.
+size_t CQBSerial::ReportCutAt(std::span<const uint8_t> packet) {
+    if (Command{packet[kCommandAt]} != Command::InputReport) return packet.size();
+    const auto word = packet.subspan(kPayloadAt, sizeof(BoardInputWord));
+    const auto start = std::ranges::find(word, kReplyStart);
+    return start == word.end() ? packet.size() : kPayloadAt + (start - word.begin());
 }
 
 // False for a packet that casts doubt on the link.

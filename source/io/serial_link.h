@@ -29,6 +29,10 @@ struct RequestBlock {
 
 using RequestCallback = std::function<void(RequestBlock&)>;
 
+// The first place, at or after `from`, where the bytes open a head that a packet of the board can have; the size of
+// the bytes when there is none. A packet cut short and followed by whole ones holds such a head within it.
+size_t FindBoardHead(std::span<const uint8_t> bytes, size_t from);
+
 // The last input reports, with one read position for the input words and one for the coin counter.
 struct InputReportRing {
     static constexpr uint32_t kSize = 4;
@@ -81,11 +85,13 @@ private:
     void ReadPort();
     std::span<const uint8_t> Held() const { return std::span(received).first(receivedCount); }
     void Discard(size_t count);
+    bool AwaitsTail();
     void LoseSync();
 
     bool Sync();
     bool ScanForPacket();
     void Parse();
+    static size_t ReportCutAt(std::span<const uint8_t> packet);
     bool TakePacket(std::span<const uint8_t> packet);
     void Deliver(std::span<const uint8_t> packet);
     void ReportErrorToWaiters();
@@ -94,6 +100,7 @@ private:
 
     std::array<uint8_t, kReceiveCapacity> received{};
     size_t receivedCount = 0;
+    int pollsAwaitingTail = 0;  // By the packet at the front of the buffer.
     bool synced = false;
     int syncResendCounter = 0;
     std::vector<RequestSlot> queue;  // In running order.

@@ -34,7 +34,7 @@ TEST_F(Backup, EveryWriteReachesTheChipThoughOnePacketInTenGoesWrong) {
     std::ranges::generate(image, std::ref(random));
     board.chip.Write(0, image);
     board.chooseFault = [&](protocol::Command) {
-        return random() % 10 == 0 ? LineFault(1 + random() % 5) : LineFault::None;
+        return random() % 10 == 0 ? LineFault(1 + random() % static_cast<int>(LineFault::Cut)) : LineFault::None;
     };
     Start();
     EXPECT_TRUE(ChipMatchesMirror(*this));
@@ -45,6 +45,44 @@ TEST_F(Backup, EveryWriteReachesTheChipThoughOnePacketInTenGoesWrong) {
     ASSERT_TRUE(PollUntilIdle());
     EXPECT_TRUE(ChipMatchesMirror(*this));
     EXPECT_EQ(io.fram.LostRanges(), 0);
+}
+
+// A read reply cut short, then reports and the status reply that a busy board sent late, can look like one whole
+// read reply.
+TEST_F(Backup, AReadReplySplicedFromACutOneAndThePacketsAfterItStaysOutOfTheMirror) {
+    std::mt19937 random(5);
+    std::vector<uint8_t> image(backup::kImageSize);
+    std::ranges::generate(image, std::ref(random));
+    board.chip.Write(0, image);
+    bool firstRead = true;
+    board.chooseFault = [&](protocol::Command command) {
+        const bool lost = command == protocol::Command::FramRead && firstRead;
+        firstRead &= !lost;
+        return lost ? LineFault::Drop : LineFault::None;
+    };
+    board.reporting = false;
+    Open();
+    Poll();
+
+    std::vector<uint8_t> splice = {0x76, 0xFB, 5 + protocol::kMaxFramRead, image[0], image[1], image[2]};
+    for (int report = 0; report < 29; ++report)
+        splice.insert(splice.end(), {0x76, 0xFD, 0x08, 0x40, 0x00, 0x00, 0x00, 0x42});
+    splice.insert(splice.end(), {0x76, 0x01, 0x06, 0x00, 0x70, 0x42});
+    ASSERT_EQ(splice.size(), 5 + protocol::kMaxFramRead);
+    board.Inject(splice);
+    ASSERT_TRUE(PollUntilIdle());
+    EXPECT_TRUE(ChipMatchesMirror(*this));
+    EXPECT_FALSE(io.bios.IsOn(kSystemButtons, button::kTest));
+}
+
+// The chip's bytes may look like packets, and read the same each time.
+TEST_F(Backup, ChipBytesThatLookLikePacketsLoadIntoTheMirror) {
+    std::vector<uint8_t> image(backup::kImageSize);
+    for (size_t at = 0; at + 8 <= image.size(); at += 8)
+        std::ranges::copy(std::array<uint8_t, 8>{0x76, 0xFD, 0x08, 0x40, 0x00, 0x00, 0x00, 0x42}, image.begin() + at);
+    board.chip.Write(0, image);
+    Start();
+    EXPECT_TRUE(ChipMatchesMirror(*this));
 }
 
 TEST_F(Backup, AWriteThatIsNeverAcknowledgedIsSentNineTimesAndThenReported) {

@@ -17,7 +17,10 @@ struct Board : testing::Test, BenchBoard {
 };
 
 TEST_F(Board, AHeldButtonTriggersOnceAndRepeatsAfterThirtyPollsThenEverySix) {
-    board.SetSwitches(SwitchOf(1, button::kC) | kTestSwitch, true);
+    // TEST counts from its second report.
+    board.SetSwitches(kTestSwitch, true);
+    Poll(2);
+    board.SetSwitches(SwitchOf(1, button::kC), true);
     std::vector<int> triggers;
     std::vector<int> repeats;
     for (int poll = 0; poll < 45; ++poll) {

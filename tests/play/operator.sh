@@ -17,7 +17,7 @@ keys() {
 
 # Opens the test menu, presses the keys, and waits for the program to end.
 operate() {
-    { printf 'until mode title\npress test\n' && keys "$@" && echo 'until mode off within 600'; } | play
+    { printf 'until mode title\npress test for 3\n' && keys "$@" && echo 'until mode off within 600'; } | play
 }
 
 # Two coins for three credits; 59 counts; no sound in the attract cycle; one round wins a versus.

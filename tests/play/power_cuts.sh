@@ -20,7 +20,7 @@ for ((cut = 0; cut < cuts; ++cut)); do
         script=$'until mode title\npress 1p.coin 2p.coin service for 1\npress 1p.coin for 1\n'"wait $((RANDOM % 4))"
     else
         # Leaving the test menu writes the settings.
-        script=$'until mode title\npress test\npress 1p.a\npress 1p.a\npress 1p.right\npress 1p.a\nwait 12\npress 1p.start\nhold 1p.start\n'"wait $((1 + RANDOM % 6))"
+        script=$'until mode title\npress test for 3\npress 1p.a\npress 1p.a\npress 1p.right\npress 1p.a\nwait 12\npress 1p.start\nhold 1p.start\n'"wait $((1 + RANDOM % 6))"
     fi
     "$rig" --state "$work/state" <<<"$script"$'\npowercut'
     cp "$chip" "$work/at_cut"

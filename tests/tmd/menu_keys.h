@@ -6,6 +6,10 @@
 
 #include "tools/rig/rig.h"
 
+// TEST counts from its second report, and the first frame after the start-up is a short one: a press of the rig's
+// own length may then show in only one report.
+inline constexpr int kTestPressFrames = 3;
+
 // Presses each in turn, slowly enough for the pause after an edit. A bare name is player 1's; "down*3" repeats.
 inline void PressMenuKeys(rig::Rig& rig, const std::string& keys) {
     std::istringstream words(keys);

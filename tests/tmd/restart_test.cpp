@@ -32,7 +32,7 @@ TEST(OperatorRestart, TheGameObeysDifficultyVolumePadAndClockAfterTheRestart) {
         rig.Host().pads.attached = 1;
         rig.Boot();
         difficulty = CGameStatus::GetDifficulty();
-        rig.Press("test");
+        rig.Press("test", kTestPressFrames);
         // One level harder; the music at 50; the third pad button is A; the 30th of July.
         PressMenuKeys(rig, "down*4 a a down a right a start");
         PressMenuKeys(rig, "down*2 a down a left*25 a start");

@@ -20,7 +20,7 @@ constexpr int kRows = 27;
 struct TestMenu : testing::Test {
     void Open() {
         rig.Boot();
-        rig.Press("test");
+        rig.Press("test", kTestPressFrames);
     }
 
     void Keys(const std::string& keys) { PressMenuKeys(rig, keys); }

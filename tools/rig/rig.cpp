@@ -74,7 +74,8 @@ Rig::Rig(const host::SimOptions& options)
       duel(std::make_unique<DuelMode>()),
       frameDone(host.scheduler.MakeEvent()),
       frameAllowed(host.scheduler.MakeEvent()),
-      random(options.seed) {
+      random(options.seed),
+      lineRandom(options.seed) {
     host.window.onPresent = [this] { HoldFrame(); };
     program = platform::StartThread([this] {
         application->WinMain();
@@ -162,6 +163,15 @@ void Rig::PlayAtRandom(int frames) {
         RunFrame();
     }
     host.board.SetSwitches(kAllSwitches, false);
+}
+
+void Rig::DamageLine(int percent) {
+    if (percent < 0 || percent > 100) throw std::invalid_argument("a share of packets is 0 to 100 percent");
+    constexpr uint32_t kFaultKinds = static_cast<uint32_t>(host::LineFault::Cut);
+    host.board.chooseFault = [this, percent](protocol::Command) {
+        if (static_cast<int>(lineRandom() % 100) >= percent) return host::LineFault::None;
+        return host::LineFault{1 + static_cast<int>(lineRandom() % kFaultKinds)};
+    };
 }
 
 void Rig::Duel(int chara1, int chara2, int stage) {

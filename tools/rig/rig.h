@@ -42,6 +42,9 @@ public:
     // Random sticks, buttons, coins and starts; but never the test switch.
     void PlayAtRandom(int frames);
 
+    // Damages that share of the packets on the line to the board, in percent, with every kind of fault in turn.
+    void DamageLine(int percent);
+
     // Starts a versus match between two CPU fighters, without the loading screen. Its intro is next.
     void Duel(int chara1, int chara2, int stage);
 
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<platform::Event> frameAllowed;
     std::unique_ptr<platform::Thread> program;
     std::mt19937 random;
+    std::mt19937 lineRandom;
     int frame = 0;
     bool booting = true;
     bool off = false;

@@ -89,6 +89,7 @@ constexpr Command kCommands[] = {
     {"until", kAnyCount, Until},
     {"expect", 2, Expect},
     {"random", 1, [](Rig& rig, Words& words) { rig.PlayAtRandom(Count(words[0])); }},
+    {"noise", 1, [](Rig& rig, Words& words) { rig.DamageLine(Number(words[0])); }},
     {"duel", 3, [](Rig& rig, Words& words) { rig.Duel(Number(words[0]), Number(words[1]), Number(words[2])); }},
     {"set", 2, [](Rig& rig, Words& words) { rig.Set(words[0], Number(words[1])); }},
     {"show", 0, [](Rig& rig, Words&) { std::puts(ShowKeys(rig).c_str()); }},

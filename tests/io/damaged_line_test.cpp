@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/io/bench_board.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using host::LineFault;
+
+constexpr BoardInputWord kSentWord = SwitchOf(0, button::kB) | SwitchOf(1, button::kRight);
+constexpr BoardInputWord kMarkerWord = SwitchOf(0, button::kA);
+
+Bytes Report(BoardInputWord word) {
+    return {0x76,
+            0xFD,
+            0x08,
+            static_cast<uint8_t>(word),
+            static_cast<uint8_t>(word >> 8),
+            static_cast<uint8_t>(word >> 16),
+            static_cast<uint8_t>(word >> 24),
+            0x42};
+}
+
+struct PacketKind {
+    const char* name;
+    Bytes bytes;
+};
+
+// Every kind of packet that the board sends this host.
+const PacketKind kBoardPackets[] = {
+    {"input report", Report(kSentWord)},
+    {"status reply", {0x76, 0x01, 0x06, 0x00, 0x70, 0x42}},
+    {"busy status reply", {0x76, 0x01, 0x06, 0x00, 0x00, 0x42}},
+    {"sync reply", {0x76, 0x08, 0x06, 0x02, 0x70, 0x42}},
+    {"mode reply", {0x76, 0xFE, 0x06, 0x00, 0x70, 0x42}},
+    {"read reply", {0x76, 0xFB, 0x07, 0x11, 0x42, 0x70, 0x42}},
+    {"busy read reply", {0x76, 0xFB, 0x05, 0x00, 0x42}},
+    {"write acknowledgement", {0x76, 0xFA, 0x05, 0x70, 0x42}},
+    {"failed write", {0x76, 0xFA, 0x05, 0x7F, 0x42}},
+};
+
+// A board that says nothing unasked, so that the line carries only what a test puts on it.
+struct QuietBoard : testing::Test, BenchBoard {
+    QuietBoard() {
+        Open();
+        EXPECT_TRUE(PollUntilIdle());
+        board.reporting = false;
+        Poll();
+    }
+
+    // The report words that the link took in one poll.
+    std::vector<BoardInputWord> PollForReports() {
+        const InputReportRing& reports = io.link.reports;
+        const uint32_t before = reports.writeCount;
+        Poll();
+        std::vector<BoardInputWord> words;
+        for (uint32_t count = before; count != reports.writeCount; ++count)
+            words.push_back(reports.words[count % InputReportRing::kSize]);
+        return words;
+    }
+};
+
+TEST_F(QuietBoard, NoPacketCutShortMakesAReportWithThePacketsAfterIt) {
+    for (const PacketKind& cut : kBoardPackets) {
+        for (size_t kept = 1; kept < cut.bytes.size(); ++kept) {
+            for (const PacketKind& next : kBoardPackets) {
+                const std::string place =
+                    std::string(cut.name) + " cut to " + std::to_string(kept) + ", then " + next.name;
+                board.Inject(std::span(cut.bytes).first(kept));
+                board.Inject(next.bytes);
+                board.Inject(Report(kMarkerWord));
+
+                // The reports that were sent come in order, and soon. The longest wait is three polls for the tail of
+                // a read reply cut after its command, whose length byte is then the next start byte, 118; and one more
+                // when a failed write follows, which makes the link find its way back once again.
+                std::vector<BoardInputWord> expected;
+                if (next.bytes == Report(kSentWord)) expected.push_back(kSentWord);
+                expected.push_back(kMarkerWord);
+                std::vector<BoardInputWord> taken;
+                for (int poll = 0; poll < 5; ++poll) {
+                    const std::vector<BoardInputWord> words = PollForReports();
+                    taken.insert(taken.end(), words.begin(), words.end());
+                }
+                EXPECT_EQ(taken, expected) << place;
+                Poll(3);
+            }
+        }
+    }
+    EXPECT_EQ(Slot(0).totalCoins + Slot(1).totalCoins, 0u);
+    EXPECT_FALSE(io.bios.IsOn(kSystemButtons, button::kTest));
+}
+
+TEST_F(QuietBoard, AReadReplyCutShortHoldsTheReportsBehindItNoLongerThanTheRingKeepsThem) {
+    Bytes longReply = {0x76, 0xFB, 5 + protocol::kMaxFramRead};
+    longReply.resize(longReply.size() + protocol::kMaxFramRead);
+    board.Inject(std::span(longReply).first(40));
+    board.reporting = true;
+    board.SetSwitches(SwitchOf(0, button::kCoin), true);
+    Poll();
+    board.SetSwitches(SwitchOf(0, button::kCoin), false);
+    board.SetSwitches(button::kC, true);
+    Poll(5);
+    EXPECT_EQ(Slot(0).totalCoins, 1u);
+    EXPECT_TRUE(io.bios.IsOn(0, button::kC));
+}
+
+// A byte changed inside a report cannot be told from a press; TEST alone takes the cabinet out of play, so it waits
+// for a second report.
+TEST_F(QuietBoard, TestCountsFromItsSecondReportAndServiceFromItsFirst) {
+    board.reporting = true;
+    for (const int reports : {1, 2, 3}) {
+        const uint8_t creditsBefore = Slot(0).credits;
+        bool testSeen = false;
+        board.SetSwitches(kTestSwitch | kServiceSwitch, true);
+        for (int poll = 0; poll < reports + 2; ++poll) {
+            if (poll == reports) board.SetSwitches(kTestSwitch | kServiceSwitch, false);
+            Poll();
+            testSeen |= io.bios.IsTrigger(kSystemButtons, button::kTest);
+        }
+        EXPECT_EQ(testSeen, reports > 1) << reports;
+        EXPECT_EQ(Slot(0).credits, creditsBefore + 1) << reports;
+    }
+}
+
+TEST(NoisyLine, OnePacketInTwentyDamagedNeverOpensTheTestMenuNorCountsACoin) {
+    BenchBoard bench;
+    bench.Open();
+    ASSERT_TRUE(bench.PollUntilIdle());
+    std::mt19937 random(11);
+    constexpr uint32_t kFaultKinds = static_cast<uint32_t>(LineFault::Cut);
+    bench.board.chooseFault = [&](protocol::Command) {
+        return random() % 20 == 0 ? LineFault{1 + static_cast<int>(random() % kFaultKinds)} : LineFault::None;
+    };
+    constexpr uint16_t kPlayed[] = {button::kA, button::kB, button::kC, button::kD, button::kUp, button::kRight};
+    for (int poll = 0; poll < 20'000; ++poll) {
+        // Bookkeeping keeps the line busy with writes and their acknowledgements.
+        if (poll % 8 == 0) bench.memory.CountCredit(CreditKind::Service);
+        const BoardInputWord switches = SwitchOf(random() % 2, kPlayed[random() % std::size(kPlayed)]);
+        bench.board.SetSwitches(switches, true);
+        bench.Poll();
+        bench.board.SetSwitches(switches, false);
+        ASSERT_FALSE(bench.io.bios.IsOn(kSystemButtons, button::kTest)) << poll;
+    }
+    EXPECT_EQ(bench.Slot(0).totalCoins + bench.Slot(1).totalCoins, 0u);
+    EXPECT_EQ(bench.Slot(0).credits + bench.Slot(1).credits, 0);
+}
+
+}  // namespace
