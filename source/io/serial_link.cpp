@@ -46,6 +46,17 @@ bool IsBoardHead(std::span<const uint8_t> bytes) {
     return HasReplyHead(bytes) && ReplyLengthTable[bytes[kCommandAt]] != 0 && HasPlausibleLength(bytes);
 }
 
+// The protocol has no checksum, so a report cut short and followed by the next packet's first bytes can look whole.
+// The switch word of such a splice holds that packet's start byte, which no real report can: 0x76 closes up and down
+// together in a player's low byte, and switches that are not wired in the high byte. The answer is where the next
+// packet starts, or the end of the report when it is whole.
+size_t ReportCutAt(std::span<const uint8_t> packet) {
+    if (Command{packet[kCommandAt]} != Command::InputReport) return packet.size();
+    const auto word = packet.subspan(kPayloadAt, sizeof(BoardInputWord));
+    const auto start = std::ranges::find(word, kReplyStart);
+    return start == word.end() ? packet.size() : kPayloadAt + (start - word.begin());
+}
+
 bool IsLive(RequestState state) {
     return state == RequestState::Send || state == RequestState::Wait;
 }
@@ -150,7 +161,7 @@ void CQBSerial::Parse() {
         const size_t length = received[kLengthAt];
         if (length > receivedCount) {
             if (AwaitsTail()) return;
-            // The packet was cut, and the next one starts within it: it is whole, and need not wait for a poll.
+            // The packet was cut short. The next one starts within it, and is looked for at once.
             LoseSync();
             if (!Sync()) return;
             continue;
@@ -165,17 +176,6 @@ void CQBSerial::Parse() {
         if (!TakePacket(packet)) return LoseSync();
         Discard(length);
     }
-}
-
-// The protocol has no checksum, so a report cut short and followed by the next packet's first bytes can look whole.
-// The switch word of such a splice holds that packet's start byte, which no real report can: 0x76 closes up and down
-// together in a player's low byte, and switches that are not wired in the high byte. The answer is where the next
-// packet starts, or the end of the report when it is whole.
-size_t CQBSerial::ReportCutAt(std::span<const uint8_t> packet) {
-    if (Command{packet[kCommandAt]} != Command::InputReport) return packet.size();
-    const auto word = packet.subspan(kPayloadAt, sizeof(BoardInputWord));
-    const auto start = std::ranges::find(word, kReplyStart);
-    return start == word.end() ? packet.size() : kPayloadAt + (start - word.begin());
 }
 
 // False for a packet that casts doubt on the link.

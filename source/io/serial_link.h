@@ -91,7 +91,6 @@ private:
     bool Sync();
     bool ScanForPacket();
     void Parse();
-    static size_t ReportCutAt(std::span<const uint8_t> packet);
     bool TakePacket(std::span<const uint8_t> packet);
     void Deliver(std::span<const uint8_t> packet);
     void ReportErrorToWaiters();
