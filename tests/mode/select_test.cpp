@@ -6,6 +6,7 @@
 
 #include "NVM/nv_mem.h"
 #include "mode/game_main.h"
+#include "mode/select/select_layout.h"
 #include "mode/status/game_status.h"
 #include "tools/rig/rig.h"
 
@@ -43,6 +44,8 @@ protected:
         }
         return false;
     }
+
+    static bool IsLit(int chara) { return select_layout::CellRun(chara)[select_layout::kCellHighlight].IsShown(); }
 
     void TakeStyle(std::string_view buttons = "1p.a") {
         rig.Press(buttons);
@@ -165,7 +168,7 @@ TEST_F(Select, TheRandomRowRollsEveryThirdFrame) {
     EXPECT_LT(Record(0).chara, kBaseCharaCount);
 }
 
-TEST_F(Select, AChallengedPlayerKeepsTheFighterAndColour) {
+TEST_F(Select, AChallengedPlayerKeepsTheFighterAndColourAndIsLitOnItFromTheStart) {
     Begin();
     TakeStyle();
     rig.Press("1p.left");
@@ -173,7 +176,11 @@ TEST_F(Select, AChallengedPlayerKeepsTheFighterAndColour) {
     rig.Press("2p.start");
     ASSERT_TRUE(rig.Until("mode", "challenger", 200));
     ASSERT_TRUE(rig.Until("mode", "select"));
-    rig.Wait(kUntilInput);
+    // The returning cursor rests on its fighter from the start, before the cursors are drawn.
+    rig.Wait(30);
+    EXPECT_TRUE(IsLit(1));
+    EXPECT_FALSE(IsLit(7)) << "the challenger's cursor is not shown yet";
+    rig.Wait(kUntilInput - 30);
     EXPECT_TRUE(Seat(0).decided);
     EXPECT_EQ(Seat(0).selected, 1);
 

@@ -176,7 +176,7 @@ void CMenuCharaSel::DrawCells() const {
 
         const LayoutRun run = CellRun(std::ranges::any_of(seats, unveilsHere) ? HiddenCharaAt(cell) : CharaAt(cell));
         AnimateInPlace(run.first + kCellFace, kCellEntry, entryFrame);
-        const bool lit = selectPhase && std::ranges::any_of(seats, restsHere);
+        const bool lit = std::ranges::any_of(seats, restsHere);
         run[kCellFace].color = lit ? kArgbWhite : kUnlitCellColor;
         run[kCellHighlight].ShowIf(lit);
         run.DrawFiltered();
