@@ -43,10 +43,11 @@ public:
     void Set(int newValue);
     int GetPrevious() const { return previous; }
 
-    // Up or down by one. A value that lay outside its range comes back to the start of it.
+    // Up or down by one, round the range. A stored value outside it moves by the same modular sum, which may take
+    // a second step to bring it into range.
     int Stepped(int direction) const;
 
-    // "?" for a value that has no name.
+    // A number is printed as it is, even out of range; a name that the table lacks is "?".
     const char* Format(TextBuffer& buffer) const;
 
     // Raised by the menu before it reports a change or the end of an edit, and down only in a value made anew.
