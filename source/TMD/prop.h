@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <variant>
 
 namespace tmd {
@@ -52,7 +51,7 @@ public:
 
     // Raised by the menu before it reports a change or the end of an edit, and down only in a value made anew.
     bool IsChanged() const { return changed; }
-    bool SetChanged(bool isChanged) { return std::exchange(changed, isChanged); }
+    void SetChanged(bool isChanged) { changed = isChanged; }
 
     int column;
     int min;
