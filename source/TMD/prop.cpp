@@ -43,14 +43,15 @@ void Prop::Set(int newValue) {
 
 int Prop::Stepped(int direction) const {
     int stepped = Get();
-    if (stepped < min || stepped > max) return min;
     WrapAdd(stepped, direction, min, max);
     return stepped;
 }
 
 const char* Prop::Format(TextBuffer& buffer) const {
-    if (Get() < min || Get() > max) return "?";
-    if (const auto* table = std::get_if<ValueNames>(&wording)) return table->names[Get() - table->base];
+    if (const auto* table = std::get_if<ValueNames>(&wording)) {
+        const bool named = Get() >= min && Get() <= max;
+        return named ? table->names[Get() - table->base] : "?";
+    }
     std::snprintf(buffer.data(), buffer.size(), std::get<const char*>(wording), Get());
     return buffer.data();
 }

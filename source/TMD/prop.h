@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <variant>
 
 namespace tmd {
@@ -43,15 +42,16 @@ public:
     void Set(int newValue);
     int GetPrevious() const { return previous; }
 
-    // Up or down by one. A value that lay outside its range comes back to the start of it.
+    // Up or down by one, round the range. A stored value outside it moves by the same modular sum, which may take
+    // a second step to bring it into range.
     int Stepped(int direction) const;
 
-    // "?" for a value that has no name.
+    // A number is printed as it is, even out of range; a name that the table lacks is "?".
     const char* Format(TextBuffer& buffer) const;
 
     // Raised by the menu before it reports a change or the end of an edit, and down only in a value made anew.
     bool IsChanged() const { return changed; }
-    bool SetChanged(bool isChanged) { return std::exchange(changed, isChanged); }
+    void SetChanged(bool isChanged) { changed = isChanged; }
 
     int column;
     int min;

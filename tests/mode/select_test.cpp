@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "NVM/nv_mem.h"
 #include "mode/game_main.h"
+#include "mode/select/select_layout.h"
 #include "mode/status/game_status.h"
 #include "tools/rig/rig.h"
 
@@ -15,15 +17,35 @@ constexpr int kAfterStyle = 60;
 
 class Select : public testing::Test {
 protected:
-    void Begin(std::string_view starts = "1p.start") {
+    void Enter(std::string_view starts = "1p.start") {
         ASSERT_TRUE(rig.Until("attract", "intro1"));
         for (const char* coin : {"1p.coin", "1p.coin", "2p.coin"})
             rig.Press(coin);
         ASSERT_TRUE(rig.Until("attract", "start"));
         rig.Press(starts);
         ASSERT_TRUE(rig.Until("mode", "select", 10));
+    }
+
+    void Begin(std::string_view starts = "1p.start") {
+        Enter(starts);
         rig.Wait(kUntilInput);
     }
+
+    // Whether the last frame held an unturned quad with these corners.
+    bool DrewQuad(float left, float top, float right, float bottom) {
+        const platform::Frame frame = rig.Host().window.LastFrame();
+        for (size_t first = 0; first + 3 < frame.quadVertices.size(); first += 4) {
+            const platform::ScreenVertex& topLeft = frame.quadVertices[first];
+            const platform::ScreenVertex& bottomRight = frame.quadVertices[first + 3];
+            const auto near = [](float a, float b) { return std::abs(a - b) < 1; };
+            if (near(topLeft.x, left) && near(topLeft.y, top) && near(bottomRight.x, right) &&
+                near(bottomRight.y, bottom))
+                return true;
+        }
+        return false;
+    }
+
+    static bool IsLit(int chara) { return select_layout::CellRun(chara)[select_layout::kCellHighlight].IsShown(); }
 
     void TakeStyle(std::string_view buttons = "1p.a") {
         rig.Press(buttons);
@@ -48,6 +70,15 @@ TEST(SelectGrid, AStepIntoAHoleIsTurnedAside) {
                  {{2, 3}, 1, 0, {3, 2}}, {{1, 3}, -1, 0, {0, 2}}, {{0, 1}, -1, 0, {3, 1}}, {{1, 4}, 1, 0, {1, 4}}};
     for (const auto& [from, dx, dy, to] : steps)
         EXPECT_EQ(select_grid::Step(from, dx, dy), to) << from.column << ',' << from.row;
+}
+
+TEST_F(Select, TheSheenLiesOverTheGridWhileTheCellsComeIn) {
+    Enter();
+    // The band of light is laid 280 by 230 pixels over the grid, from (180, 89).
+    for (const int frames : {2, 60, 150}) {
+        rig.Wait(frames);
+        EXPECT_TRUE(DrewQuad(180, 89, 460, 319)) << "after " << frames << " more frames";
+    }
 }
 
 TEST_F(Select, APlayerChoosesAStyleAndThenAFighterInTheButtonsColour) {
@@ -137,7 +168,7 @@ TEST_F(Select, TheRandomRowRollsEveryThirdFrame) {
     EXPECT_LT(Record(0).chara, kBaseCharaCount);
 }
 
-TEST_F(Select, AChallengedPlayerKeepsTheFighterAndColour) {
+TEST_F(Select, AChallengedPlayerKeepsTheFighterAndColourAndIsLitOnItFromTheStart) {
     Begin();
     TakeStyle();
     rig.Press("1p.left");
@@ -145,7 +176,11 @@ TEST_F(Select, AChallengedPlayerKeepsTheFighterAndColour) {
     rig.Press("2p.start");
     ASSERT_TRUE(rig.Until("mode", "challenger", 200));
     ASSERT_TRUE(rig.Until("mode", "select"));
-    rig.Wait(kUntilInput);
+    // The returning cursor rests on its fighter from the start, before the cursors are drawn.
+    rig.Wait(30);
+    EXPECT_TRUE(IsLit(1));
+    EXPECT_FALSE(IsLit(7)) << "the challenger's cursor is not shown yet";
+    rig.Wait(kUntilInput - 30);
     EXPECT_TRUE(Seat(0).decided);
     EXPECT_EQ(Seat(0).selected, 1);
 

@@ -231,7 +231,7 @@ TEST_F(TestMenu, TheTestPatternsAreExactToThePixel) {
     }
 }
 
-TEST_F(TestMenu, WildBytesShowAsQuestionMarksAndStepBackIntoRange) {
+TEST_F(TestMenu, WildBytesShowAsStoredOrAsQuestionMarksAndStepBackIntoRange) {
     std::vector<uint8_t> image(backup::kImageSize, 0x80);
     std::ranges::copy(GetSystemAreaTemplate(), image.begin());
     rig.Host().board.chip.Write(0, image);
@@ -239,7 +239,8 @@ TEST_F(TestMenu, WildBytesShowAsQuestionMarksAndStepBackIntoRange) {
     Keys("down*3 a start down a down*3 a");
     EXPECT_TRUE(Shows("01st: ??? 2155905152"));
     Keys("start up*3 a down a right");
-    EXPECT_TRUE(Shows("ROUND TIME                  ?"));
+    EXPECT_TRUE(Shows("CONTINUE                    ?"));
+    EXPECT_TRUE(Shows("ROUND TIME                  -128 COUNTS"));
     EXPECT_TRUE(Shows("LEVEL 1"));
 }
 

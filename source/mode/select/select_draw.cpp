@@ -143,10 +143,8 @@ void CMenuCharaSel::Draw(int figureAlpha) const {
         if (seat.IsChoosingStyle()) DrawStylePanel(seat, player, slide);
     }
     DrawCells();
-    if (screenFrames >= kCursorsFrom) {
-        SetLayoutColor(kSheenRun.first, kSheenColor);
-        kSheenRun.Draw();
-    }
+    SetLayoutColor(kSheenRun.first, kSheenColor);
+    kSheenRun.Draw();
     DrawAnimated(kCourtEmblemsRun, kLateEntry, screenFrames);
     // The panels stay once they have slid in: they finish at frame 142, so cutting them when the cursors arrive would
     // flash them for eight frames and leave the fighter under the cursor unnamed and its colour buttons unexplained.
@@ -178,7 +176,7 @@ void CMenuCharaSel::DrawCells() const {
 
         const LayoutRun run = CellRun(std::ranges::any_of(seats, unveilsHere) ? HiddenCharaAt(cell) : CharaAt(cell));
         AnimateInPlace(run.first + kCellFace, kCellEntry, entryFrame);
-        const bool lit = selectPhase && std::ranges::any_of(seats, restsHere);
+        const bool lit = std::ranges::any_of(seats, restsHere);
         run[kCellFace].color = lit ? kArgbWhite : kUnlitCellColor;
         run[kCellHighlight].ShowIf(lit);
         run.DrawFiltered();
