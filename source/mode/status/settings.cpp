@@ -43,7 +43,7 @@ void LoadOperatorSettings() {
     for (const auto& [setting, min, max] : kTableBounds) {
         if (settings.*setting < min || settings.*setting > max) settings.*setting = kDefaults.*setting;
     }
-    if (settings.roundTime > kMaxRoundTime && settings.roundTime != kUnlimitedRoundTime)
+    if (settings.roundTime > kMaxRoundTime && settings.roundTime != kNoTimeLimit)
         settings.roundTime = kDefaults.roundTime;
     AssignPads(settings);
 }
