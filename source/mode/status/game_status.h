@@ -40,6 +40,7 @@ inline constexpr int kNoPlace = -1;
 inline constexpr int kNoStage = -1;
 inline constexpr int kNoWinLimit = -1;
 inline constexpr int kMaxStraightWinLimit = 99;
+// DIFFICULTY is set from 1 to this; the game counts it from 0.
 inline constexpr int kDifficultyLevels = 8;
 // The ROUND TIME of rounds that no clock ends; the fight takes it as it is.
 inline constexpr int kNoTimeLimit = 255;
