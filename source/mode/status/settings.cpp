@@ -2,6 +2,7 @@
 #include "mode/status/settings.h"
 
 #include "NVM/nv_mem.h"
+#include "base/math.h"
 #include "mode/status/game_status.h"
 #include "mode/status/pad_assignment.h"
 
@@ -41,7 +42,7 @@ void LoadOperatorSettings() {
     settings = kDefaults;
     GetNVMem().ReadSettings(settings);
     for (const auto& [setting, min, max] : kTableBounds) {
-        if (settings.*setting < min || settings.*setting > max) settings.*setting = kDefaults.*setting;
+        if (!IsBetween(settings.*setting, min, max)) settings.*setting = kDefaults.*setting;
     }
     if (settings.roundTime > kMaxRoundTime && settings.roundTime != kNoTimeLimit)
         settings.roundTime = kDefaults.roundTime;
@@ -82,7 +83,7 @@ int CGameStatus::GetRoundTime() {
 }
 
 int CGameStatus::GetStraightWinLimit() {
-    const bool limited = settings.straightWinLimit >= 1 && settings.straightWinLimit <= kMaxStraightWinLimit;
+    const bool limited = IsBetween<int>(settings.straightWinLimit, 1, kMaxStraightWinLimit);
     return limited ? settings.straightWinLimit : kNoWinLimit;
 }
 
