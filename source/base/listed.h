@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <iterator>
 
-// Whether the list holds the value.
 template <typename List, typename Value>
 constexpr bool IsListed(const List& list, const Value& value) {
     return std::ranges::find(list, value) != std::ranges::end(list);

@@ -12,7 +12,6 @@
 
 class CTcb;
 
-inline constexpr int kNoTimeLimit = 255;
 inline constexpr int kFramesPerRoundCount = 90;
 inline constexpr int kFixedEffectCount = 4;
 
@@ -40,7 +39,7 @@ struct BattleState {
     int fadeAlpha = 0;
     uint32_t fadeColour = 0;
     RoundFlags roundFlags;
-    int roundTime = 0;  // in counts
+    int roundTime = 0;  // in counts, or kNoTimeLimit
     FighterDistance distance;
     int finishCallFrames = 0;  // counted by the drawing of the match-deciding call
     std::array<CTcb*, kFixedEffectCount> fixedEffects{};

@@ -122,7 +122,7 @@ void AiButtonMove(AiContext& context, AiCommand button) {
 
 void AiRandomButtonMove(AiContext& context, const AiRowsByArea& rows) {
     // By id alone, whatever the category: actions numbered like the dash's three stages hold the move back too.
-    if (AiActionIdBetween(context.self, BasicAction::DashPrepare, BasicAction::TalisDash)) return;
+    if (context.self.CurrentAction().IdIsBetween(BasicAction::DashPrepare, BasicAction::TalisDash)) return;
     constexpr int kFarStandingArea = kAiAreaCount - kAiAreaHeightCount;
     const int area = context.self.situation.area;
     const AiRandomMove& move = ForFooting(context, rows[area == kAiNoArea ? kFarStandingArea : area]);

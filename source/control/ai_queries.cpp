@@ -118,11 +118,6 @@ int AiAlertness(int perStepAboveMiddle, int perDifficulty) {
     return stageShare + (difficulty - kMiddleDifficulty) * perStepAboveMiddle + difficulty * perDifficulty;
 }
 
-bool AiActionIdBetween(const CFighter& fighter, Action first, Action last) {
-    const int id = fighter.CurrentAction().id;
-    return id >= first.id && id <= last.id;
-}
-
 bool AiTimerRuns(AiController& ai, AiTimer timer) {
     return TimerBlockTick(ai.timers, timer) > 0;
 }

@@ -35,8 +35,5 @@ bool AiIsHardDifficulty();
 // it and `perDifficulty` for each difficulty counted from 0.
 int AiAlertness(int perStepAboveMiddle, int perDifficulty = 0);
 
-// The current action's id lies between the ids of `first` and `last`, whatever its category.
-bool AiActionIdBetween(const CFighter& fighter, Action first, Action last);
-
 // Ticks a timer; true while it was still running.
 bool AiTimerRuns(AiController& ai, AiTimer timer);

@@ -213,9 +213,10 @@ AiPadBit PickDashDirection(const AiContext& context) {
 // category of the current action, so that the escapes and low hits that share them hold the answer back too.
 bool TryProjectileAnswer(AiContext& context) {
     const CFighter& self = context.self;
+    const Action action = self.CurrentAction();
     const bool isDashing = self.inputFlags.Test(InputFlag::TalisDash) ||
-                           AiActionIdBetween(self, BasicAction::TalisDash, BasicAction::TalisDash) ||
-                           AiActionIdBetween(self, AttackAction::DashLight, AttackAction::DashHeavy);
+                           action.IdIsBetween(BasicAction::TalisDash, BasicAction::TalisDash) ||
+                           action.IdIsBetween(AttackAction::DashLight, AttackAction::DashHeavy);
     const bool isReady = !AiIsBoss(context) && IsFreeToCounter(context) && !isDashing && context.ai.cooldown == 0;
     if (!(IsRoundCall() || IsRoundFight()) || !isReady || !AiOpponentProjectileLive(context)) return false;
     const CounterChance& chance = context.opponent.IsAirborne() ? kAirProjectileChance : kGroundProjectileChance;

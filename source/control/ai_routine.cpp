@@ -32,7 +32,7 @@ bool IsLastRoutine(int routine) {
 
 // Read where it stands: a jump in a routine's first byte is not followed, but its target is still its parameter.
 bool TakesParameter(AiCommand command) {
-    return command >= Stand && command <= Goto;
+    return IsBetween(command, Stand, Goto);
 }
 
 // Moves the cursor one byte on, into the next routine if need be.

@@ -6,13 +6,13 @@
 
 #include "base/random.h"
 #include "control/ai_content.h"
+#include "mode/status/game_status.h"
 
 namespace {
 
 constexpr int kPercent = 100;
 
 constexpr int kStageCount = 9;
-constexpr int kDifficultyCount = 8;
 constexpr int kMoodCount = 4;
 constexpr int kClassCount = 16;
 constexpr int kTimeCountColumns = 48;
@@ -20,7 +20,7 @@ constexpr int kIdleChoices = 4;
 
 // By stage, then four equally likely moods for each difficulty.
 // clang-format off
-constexpr std::uint8_t kTemperaments[kStageCount][kDifficultyCount][kMoodCount] = {
+constexpr std::uint8_t kTemperaments[kStageCount][kDifficultyLevels][kMoodCount] = {
     {{0,0,0,0}, {0,0,0,0}, {0,0,0,0}, { 0, 0, 0, 0}, { 2, 2, 2, 2}, { 5, 5, 5, 5}, { 6, 6, 6, 6}, { 7, 7, 7, 7}},
     {{0,0,0,0}, {0,0,0,0}, {1,1,1,1}, { 1, 1, 2, 2}, { 4, 4, 4, 4}, { 6, 6, 6, 6}, { 7, 7, 7, 7}, { 8, 8, 8, 8}},
     {{0,0,0,0}, {1,1,1,1}, {2,2,2,2}, { 3, 3, 4, 4}, { 5, 5, 5, 5}, { 7, 7, 7, 7}, { 8, 8, 8, 8}, { 9, 9, 9, 9}},
@@ -78,7 +78,7 @@ int Urgency(int temperament, int timeCount) {
 
 int AiPickTemperament(int stage, int difficulty) {
     const int mood = RandBelow(kMoodCount);
-    return kTemperaments[std::clamp(stage, 0, kStageCount - 1)][std::clamp(difficulty, 0, kDifficultyCount - 1)][mood];
+    return kTemperaments[std::clamp(stage, 0, kStageCount - 1)][std::clamp(difficulty, 0, kDifficultyLevels - 1)][mood];
 }
 
 int AiPickClass(int temperament, int timeCount) {

@@ -40,6 +40,11 @@ enum class ResourceCondition : std::uint8_t {
 };
 inline constexpr int kResourceConditionCount = 16;
 
+// The bit of a command's flags that demands the condition.
+constexpr std::uint16_t ResourceConditionBit(ResourceCondition condition) {
+    return static_cast<std::uint16_t>(1u << static_cast<unsigned>(condition));
+}
+
 // The 160 command conditions. Numbers without a name never hold, but for 116-122, 132-138 and 148-154.
 // "After..." is a follow-up: it holds while one of those specials is in a key that allows a cancel.
 enum class CommandCondition : std::uint8_t {
@@ -89,21 +94,25 @@ enum class CommandCondition : std::uint8_t {
 };
 inline constexpr int kCommandConditionCount = 160;
 
-// Bits of CommandRecord::flags. Bit n also demands resource condition n, which for most of them always holds.
+// Bits of CommandRecord::flags. Bit n also demands resource condition n, which for most of them always holds; the
+// flags that stand for a gauge demand are therefore that condition's bit.
 struct CommandFlag {
-    static constexpr std::uint16_t kPoweredUp = 0x0001;
+    static constexpr std::uint16_t kPoweredUp = ResourceConditionBit(ResourceCondition::PoweredUp);
     static constexpr std::uint16_t kUsesBgGauge = 0x0002;  // descriptive
-    static constexpr std::uint16_t kPowerLevel1 = 0x0004;
-    static constexpr std::uint16_t kPowerLevel2 = 0x0008;
-    static constexpr std::uint16_t kPowerLevel3 = 0x0010;
+    static constexpr std::uint16_t kPowerLevel1 = ResourceConditionBit(ResourceCondition::PowerLevel1);
+    static constexpr std::uint16_t kPowerLevel2 = ResourceConditionBit(ResourceCondition::PowerLevel2);
+    static constexpr std::uint16_t kPowerLevel3 = ResourceConditionBit(ResourceCondition::PowerLevel3);
     static constexpr std::uint16_t kLevelled = 0x0020;  // descriptive
     static constexpr std::uint16_t kNoBlockingBullet = 0x0040;
     static constexpr std::uint16_t kSuperCancel = 0x0080;  // may cut in during the super-cancel window
     static constexpr std::uint16_t kSecondFacing = 0x0100;
-    static constexpr std::uint16_t kClassSpecial = 0x0800;   // move class 0
-    static constexpr std::uint16_t kClassLevelled = 0x1000;  // class 1: not while overheated; three rows, one per level
-    static constexpr std::uint16_t kClassGauge = 0x2000;     // class 2: needs and spends 6000
-    static constexpr std::uint16_t kClassSuper = 0x4000;     // class 3: a stock or a power-up; two rows, plain first
+    static constexpr std::uint16_t kClassSpecial = 0x0800;  // move class 0
+    // Class 1: not while overheated; three rows, one per level.
+    static constexpr std::uint16_t kClassLevelled = ResourceConditionBit(ResourceCondition::NotOverheated);
+    // Class 2: needs and spends a third of a stock.
+    static constexpr std::uint16_t kClassGauge = ResourceConditionBit(ResourceCondition::ThirdOfStock);
+    // Class 3: a stock or a power-up; two rows, plain first.
+    static constexpr std::uint16_t kClassSuper = ResourceConditionBit(ResourceCondition::SuperPaidFor);
     static constexpr std::uint16_t kClassExtra = 0x8000;
     static constexpr std::uint16_t kAnyClass = kClassSpecial | kClassLevelled | kClassGauge | kClassSuper | kClassExtra;
 };

@@ -44,8 +44,8 @@ struct CommandState {
     std::array<CommandEntry, kMaxCharaCommands> chara{};
     int charaCount = kNotSetUp;
     int stamp = 0;  // copied into the body when an attack starts
-    // A fighter body may not take up what lies on Tinkrum's pick-up box while its value is kPickUpBarred and either
-    // fighter's flags have kPickUpBarFlag. Nothing sets them yet; Reset clears them.
+    // Read by the character hit rules that own a pick-up box: a fighter body may not take up what lies on it while its
+    // value is kPickUpBarred and either fighter's flags have kPickUpBarFlag. Nothing sets them yet; Reset clears them.
     static constexpr std::uint16_t kPickUpBarFlag = 0x8000;
     static constexpr int kPickUpBarred = 2;
     std::uint16_t pickUpFlags = 0;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/math.h"
+
 enum class ActionCategory : std::int8_t { None = -1, Basic = 0, Attack = 1, Reaction = 2 };
 
 enum class BasicAction : std::int16_t {
@@ -145,8 +147,11 @@ struct Action {
     constexpr bool IsAnyOf(auto... actions) const { return ((*this == Action(actions)) || ...); }
     // Both ends are included and must be of one category.
     constexpr bool IsBetween(Action first, Action last) const {
-        return category == first.category && id >= first.id && id <= last.id;
+        return category == first.category && IdIsBetween(first, last);
     }
+    // The same by id alone, whatever the category: a few rules go by the number, and hold the actions of other
+    // categories that share it alike.
+    constexpr bool IdIsBetween(Action first, Action last) const { return ::IsBetween(id, first.id, last.id); }
 
     constexpr bool IsValid() const { return category != ActionCategory::None && id >= 0; }
     constexpr bool IsBasic() const { return category == ActionCategory::Basic; }

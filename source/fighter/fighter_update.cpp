@@ -24,8 +24,7 @@ void ReadPlayerInput(CFighter& fighter, bool allowActing) {
     const bool opponentOnLeft = fighter.control.Test(ControlFlag::OpponentOnLeft);
     const bool firstFacing = fighter.CurrentAction().IsReaction() ? bodyFacesLeft : opponentOnLeft;
     // The ids of the TALIS dash and its end read the second facing from the opponent's side in every category.
-    const int id = fighter.GetActionId();
-    const bool byOpponent = id == ToIndex(BasicAction::TalisDash) || id == ToIndex(BasicAction::DashEnd);
+    const bool byOpponent = fighter.CurrentAction().IdIsBetween(BasicAction::TalisDash, BasicAction::DashEnd);
     const bool secondFacing = byOpponent ? opponentOnLeft : bodyFacesLeft;
     // Commands entered during a hit stop keep until it is over.
     const bool countDown = allowActing && !fighter.mode.Test(ModeFlag::InHitStop);

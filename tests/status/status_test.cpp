@@ -74,7 +74,7 @@ TEST_F(Status, RoundTimesAndWinLimitsAreUsedAsStoredWhereTheyMeanSomething) {
         {99, 99, 99},
         {100, 60, kNoWinLimit},
         {254, 60, kNoWinLimit},
-        {255, kUnlimitedRoundTime, kNoWinLimit},
+        {255, kNoTimeLimit, kNoWinLimit},
     };
     for (const auto& [stored, roundTime, winLimit] : kCases) {
         Configure({.roundTime = stored, .straightWinLimit = stored});
@@ -84,7 +84,7 @@ TEST_F(Status, RoundTimesAndWinLimitsAreUsedAsStoredWhereTheyMeanSomething) {
 }
 
 TEST_F(Status, ARoundWithoutATimeLimitOutlastsTheLongestClock) {
-    Configure({.roundTime = kUnlimitedRoundTime});
+    Configure({.roundTime = kNoTimeLimit});
     rig.Duel(0, 0, 0);
     rig.Set("cpu1", 0);
     rig.Set("cpu2", 0);

@@ -5,6 +5,7 @@
 #include "TMD/restore.h"
 #include "TMD/screens/screens.h"
 #include "io/pads.h"
+#include "mode/status/game_status.h"
 
 namespace tmd {
 namespace {
@@ -81,7 +82,7 @@ private:
     std::vector<MenuItem> MakeItems(OperatorSettings& settings) override {
         return {
             {3, "CONTINUE", Named(kColumn, kSwitchNames, settings.allowContinue)},
-            {5, "DIFFICULTY", Prop(kColumn, "LEVEL %d", &settings.difficulty, 1, 8)},
+            {5, "DIFFICULTY", Prop(kColumn, "LEVEL %d", &settings.difficulty, 1, kDifficultyLevels)},
             {7, "ROUND TIME", Prop(kColumn, "%d COUNTS", &settings.roundTime, 10, 99)},
             {9, "1 COIN MATCH", Named(kColumn, kSwitchNames, settings.oneCoinMatch)},
             {11, "SOUND IN ADVERTISEMENT", Named(kColumn, kSwitchNames, settings.attractSound)},

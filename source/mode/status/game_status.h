@@ -40,9 +40,10 @@ inline constexpr int kNoPlace = -1;
 inline constexpr int kNoStage = -1;
 inline constexpr int kNoWinLimit = -1;
 inline constexpr int kMaxStraightWinLimit = 99;
+// DIFFICULTY is set from 1 to this; the game counts it from 0.
 inline constexpr int kDifficultyLevels = 8;
-// The ROUND TIME of rounds that no clock ends.
-inline constexpr int kUnlimitedRoundTime = 255;
+// The ROUND TIME of rounds that no clock ends; the fight takes it as it is.
+inline constexpr int kNoTimeLimit = 255;
 
 // What each RoundBonus is worth, and each round by which a match is won early.
 inline constexpr std::array<uint32_t, kRoundBonusKinds> kRoundBonusPoints = {100'000, 50'000, 100'000, 100'000};
@@ -83,7 +84,7 @@ public:
     static bool IsAttractSoundOff();
     static bool IsUnveiled(int chara);  // True but for a hidden character that the operator has not unveiled.
     static int GetDifficulty();         // 0 to 7
-    static int GetRoundTime();          // In counts, or kUnlimitedRoundTime.
+    static int GetRoundTime();          // In counts, or kNoTimeLimit.
     static int GetStraightWinLimit();   // Or kNoWinLimit.
     static bool HasReachedWinLimit(const PlayerStatus& player);
     static int GetPlayerWinsAgainstCom();

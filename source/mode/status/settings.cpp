@@ -2,6 +2,7 @@
 #include "mode/status/settings.h"
 
 #include "NVM/nv_mem.h"
+#include "base/math.h"
 #include "mode/status/game_status.h"
 #include "mode/status/pad_assignment.h"
 
@@ -13,9 +14,10 @@ struct SettingRange {
     uint8_t max;
 };
 
-// The data area has no checksum. These values index tables or size arrays, and a match that needs no win would be
-// decided before its first round, so one outside its range takes its default; every other byte is used as stored.
-constexpr SettingRange kTableBounds[] = {
+// The data area has no checksum. A difficulty means nothing outside its levels, the round wins size the arrays of
+// round results, and a match that needs no win would be decided before its first round, so one outside its range
+// takes its default; every other byte is used as stored.
+constexpr SettingRange kCheckedRanges[] = {
     {&OperatorSettings::difficulty, 1, kDifficultyLevels},
     {&OperatorSettings::playerWinsAgainstCom, 1, kMaxRoundWins},
     {&OperatorSettings::comWinsAgainstPlayer, 0, kMaxRoundWins},
@@ -40,10 +42,10 @@ uint8_t OwnOr(uint8_t own, uint8_t common) {
 void LoadOperatorSettings() {
     settings = kDefaults;
     GetNVMem().ReadSettings(settings);
-    for (const auto& [setting, min, max] : kTableBounds) {
-        if (settings.*setting < min || settings.*setting > max) settings.*setting = kDefaults.*setting;
+    for (const auto& [setting, min, max] : kCheckedRanges) {
+        if (!IsBetween(settings.*setting, min, max)) settings.*setting = kDefaults.*setting;
     }
-    if (settings.roundTime > kMaxRoundTime && settings.roundTime != kUnlimitedRoundTime)
+    if (settings.roundTime > kMaxRoundTime && settings.roundTime != kNoTimeLimit)
         settings.roundTime = kDefaults.roundTime;
     AssignPads(settings);
 }
@@ -82,7 +84,7 @@ int CGameStatus::GetRoundTime() {
 }
 
 int CGameStatus::GetStraightWinLimit() {
-    const bool limited = settings.straightWinLimit >= 1 && settings.straightWinLimit <= kMaxStraightWinLimit;
+    const bool limited = IsBetween<int>(settings.straightWinLimit, 1, kMaxStraightWinLimit);
     return limited ? settings.straightWinLimit : kNoWinLimit;
 }
 

@@ -1,6 +1,5 @@
 // Where CGameStatus gets its answers about the operator's settings.
 #pragma once
 
-// Reads them from the backup memory and assigns the pads' buttons. A value that would reach past a table takes its
-// default.
+// Reads them from the backup memory and assigns the pads' buttons. A value that means nothing takes its default.
 void LoadOperatorSettings();
