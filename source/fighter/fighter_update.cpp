@@ -63,7 +63,7 @@ void ChooseAction(CFighter& fighter) {
 struct CommandFilter {
     CondContext context;
     std::array<bool, kInputConditionCount> inputHolds{};
-    std::uint16_t resourcesHeld = 0;  // bit n: resource condition n
+    std::uint16_t resourcesHeld = 0;  // the bits of the resource conditions that hold
 };
 
 CommandFilter MakeCommandFilter(CFighter& fighter) {
@@ -74,9 +74,8 @@ CommandFilter MakeCommandFilter(CFighter& fighter) {
     for (int type = 0; type < kInputConditionCount; ++type)
         filter.inputHolds[type] = EvalInputCondition(filter.context, static_cast<InputCondition>(type));
     for (int type = 0; type < kResourceConditionCount; ++type) {
-        if (EvalResourceCondition(filter.context, static_cast<ResourceCondition>(type))) {
-            filter.resourcesHeld |= 1u << type;
-        }
+        const auto condition = static_cast<ResourceCondition>(type);
+        if (EvalResourceCondition(filter.context, condition)) filter.resourcesHeld |= ResourceConditionBit(condition);
     }
     return filter;
 }
