@@ -388,12 +388,9 @@ void RunBodyRings(Run run) {
 
     const std::uint32_t colour = object.color;
     const float size = ToFloat(run.t) / 16 + 0.6f;
-    CTcb& ring = *CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Effect, nullptr, true);
-    ring.flags.Set(TcbFlag::FinishWithAct);
+    // Where the emitter stands now, beside the body.
+    CTcb& ring = SpawnEffectObject(EffectAct::kTumblingRing, object.x, object.y, 0.0f, run.facingLeft);
     ring.drawFlags.Set(DrawFlag::RotateAboutAnchor);
-    Place(ring, PositionOf(object));  // where the emitter stands now, beside the body
-    ring.RequestAct(EffectAct::kTumblingRing, ActStart::AtCommit, ActRestart::Forced);
-    ring.SetFacingLeft(run.facingLeft);
     StartSize(ring, {size, -size / 16, 0.0012f});
     SpinAtRandom(ring);
     ring.StartRotationX(ToFloat(RandAngle()), 0.0f, 0.0f);
