@@ -53,7 +53,8 @@ CTcb& SpawnLoose(Run run, int act, Vec2 offset) {
 
 // A child that plays an act of a fighter's bank, as a copy of the emitter.
 CTcb& SpawnInBank(Run run, const CFighter& fighter, int act, Vec2 offset) {
-    // A copy of an emitter of another bank would play that bank's acts, so the fighter's body stands in for it.
+    // Only an emitter of the fighter's own side plays the fighter's bank. A copy of any other would play another
+    // bank's acts, so there the fighter's body stands in as the parent.
     CTcb* parent = run.object.ownerSide == fighter.side ? &run.object : nullptr;
     CTcb& child = *CreateTcb(parent, fighter.side, TcbKind::ActObject, nullptr, true);
     Place(child, run.position);
