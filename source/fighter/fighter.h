@@ -329,9 +329,6 @@ bool IsHeavyAttack(const CTcb& object);
 bool IsMissile(int projectileId);
 // Freezes two objects together.
 void ApplyHitStop(CTcb& first, CTcb& second, int hitStopFrames, int stunFrames);
-// The same in the shape of a callback that is handed two further objects, which it does not need.
-void ApplyHitStopCb(const void* unusedFirst, const void* unusedSecond, CTcb& first, CTcb& second, int hitStopFrames,
-                    int stunFrames);
 // The callback to fall back on where one is needed but nothing is to change: it answers its second argument.
 constexpr int PassThrough(int /*unused*/, int value) {
     return value;
