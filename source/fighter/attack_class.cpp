@@ -1,5 +1,4 @@
-// What kind of attack a blow is: the class of a special move, the level of an attack, and whether a projectile is a
-// missile.
+// What kind of attack a blow is: the class of a special move and the level of an attack.
 #include <span>
 
 #include "fighter/fighter.h"
@@ -54,9 +53,4 @@ AttackLevel GetTcbAttackLevel(const CTcb& object) {
 bool IsHeavyAttack(const CTcb& object) {
     const CFighter* fighter = object.GetBodyFighter();
     return (fighter != nullptr ? fighter->GetAttackLevel() : GetTcbAttackLevel(object)) == AttackLevel::Super;
-}
-
-bool IsMissile(int projectileId) {
-    const BulletData* data = GetBulletData(projectileId);
-    return data != nullptr && data->createType == BulletType::Missile;
 }

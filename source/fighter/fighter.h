@@ -325,8 +325,6 @@ void CarryHitStamp(CFighter& fighter);
 AttackLevel GetTcbAttackLevel(const CTcb& object);
 // Whether a body's or a projectile's attack is a super.
 bool IsHeavyAttack(const CTcb& object);
-// Missiles can come from any direction, so their hits take the angle into account.
-bool IsMissile(int projectileId);
 // Freezes two objects together.
 void ApplyHitStop(CTcb& first, CTcb& second, int hitStopFrames, int stunFrames);
 // The callback to fall back on where one is needed but nothing is to change: it answers its second argument.
