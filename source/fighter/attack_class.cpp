@@ -1,4 +1,5 @@
 // What kind of attack a blow is: the class of a special move and the level of an attack.
+#include <algorithm>
 #include <span>
 
 #include "fighter/fighter.h"
@@ -20,15 +21,16 @@ constexpr auto kClassBits = std::to_array<ClassBit>({
 
 }  // namespace
 
+MoveClass GetCommandClass(std::uint16_t flags) {
+    const auto bit = std::ranges::find_if(kClassBits, [&](const ClassBit& row) { return (flags & row.flag) != 0; });
+    return bit != kClassBits.end() ? bit->moveClass : MoveClass::None;
+}
+
 MoveClass CFighter::GetMoveClass(int attackId) const {
     const std::span<const CommandEntry> specials = commands.CharaCommands();
     const int number = attackId - kFirstSpecialId;
     if (number < 0 || number >= std::ssize(specials)) return MoveClass::None;
-
-    for (const auto& [flag, moveClass] : kClassBits) {
-        if (specials[number].record.HasAnyFlag(flag)) return moveClass;
-    }
-    return MoveClass::None;
+    return GetCommandClass(specials[number].record.flags);
 }
 
 MoveClass CFighter::GetMoveButtonClass() const {

@@ -143,26 +143,18 @@ HookVerdict PassMissileThroughOrb(HitRecord& record) {
     return HookVerdict::Refuse;
 }
 
-// The cancel-table column that a command's class bits choose; both of the top two bits choose the super column.
-struct ClassColumn {
-    std::uint16_t flags;
-    MoveClass column;
-};
-constexpr std::array<ClassColumn, 4> kClassColumns{{
-    {CommandFlag::kClassSpecial, MoveClass::Special},
-    {CommandFlag::kClassLevelled, MoveClass::Levelled},
-    {CommandFlag::kClassGauge, MoveClass::Gauge},
-    {CommandFlag::kClassSuper | CommandFlag::kClassExtra, MoveClass::Super},
-}};
+// The cancel-table column of a command's class; here the spare top bit chooses the super column too.
+MoveClass GetCancelColumn(const CommandRecord& command) {
+    const std::uint16_t superBit = command.HasAnyFlag(CommandFlag::kClassExtra) ? CommandFlag::kClassSuper : 0;
+    return GetCommandClass(static_cast<std::uint16_t>(command.flags | superBit));
+}
 
 bool CancelsByTable(const CFighter& fighter) {
     const CancelRow* row = fighter.GetCancelRow();
     const std::span<const CommandEntry> commands = fighter.commands.CharaCommands();
     if (!row || !fighter.body->HasHitResult() || fighter.lastCommandIndex >= std::ssize(commands)) return false;
-    const CommandRecord& command = commands[fighter.lastCommandIndex].record;
-    const auto column =
-        std::ranges::find_if(kClassColumns, [&](const ClassColumn& c) { return command.HasAnyFlag(c.flags); });
-    return column != kClassColumns.end() && row->specialClass[ToIndex(column->column)];
+    const MoveClass column = GetCancelColumn(commands[fighter.lastCommandIndex].record);
+    return column != MoveClass::None && row->specialClass[ToIndex(column)];
 }
 
 bool CancelsByMask(const CFighter& fighter) {
