@@ -1,6 +1,7 @@
 // What the characters' hit hooks answer, asked directly with boxes that the test draws.
 #include <gtest/gtest.h>
 
+#include "base/math.h"
 #include "effect/bullet_content.h"
 #include "fighter/moves/cancel_content.h"
 #include "tests/hit/arena.h"
@@ -80,7 +81,8 @@ TEST_F(Hooks, OrrelleCancelsABlowThatHitIntoACommandOnlyByTheColumnOfItsClass) {
     left.Setup({.side = 0, .character = Chara::kOrrelle, .opponentCharacter = Chara::kVermil});
     ASSERT_FALSE(left.commands.CharaCommands().empty());
     const CancelTable& table = GetCancelTable(Chara::kOrrelle);
-    const auto open = std::ranges::find_if(table, [](const CancelRow& row) { return row.specialClass[3]; });
+    const auto open =
+        std::ranges::find_if(table, [](const CancelRow& row) { return row.specialClass[ToIndex(MoveClass::Super)]; });
     ASSERT_NE(open, table.end());
     Begin(left, {ActionCategory::Attack, static_cast<int>(open - table.begin())});
     left.body->flags.Set(TcbFlag::AttackLanded);
@@ -91,8 +93,8 @@ TEST_F(Hooks, OrrelleCancelsABlowThatHitIntoACommandOnlyByTheColumnOfItsClass) {
         bool cancels;
     };
     for (const Case& c : {Case{0, false},
-                          {CommandFlag::kClassSpecial, open->specialClass[0]},
-                          {CommandFlag::kClassGauge, open->specialClass[2]},
+                          {CommandFlag::kClassSpecial, open->specialClass[ToIndex(MoveClass::Special)]},
+                          {CommandFlag::kClassGauge, open->specialClass[ToIndex(MoveClass::Gauge)]},
                           {CommandFlag::kClassSuper, true},
                           {CommandFlag::kClassExtra, true}}) {
         left.commands.chara[0].record.flags = c.flags;
