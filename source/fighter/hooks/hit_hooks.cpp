@@ -125,6 +125,10 @@ HookVerdict ClassifyMissileOnOrb(HitRecord& record) {
                                                                                       : HookVerdict::Accept;
 }
 
+bool HasPassedThrough(const CBullet& missile, const CBullet& orb) {
+    return std::ranges::find(missile.hitTargets, &orb) != missile.hitTargets.end();
+}
+
 HookVerdict PassMissileThroughOrb(HitRecord& record) {
     CBullet* missile = GetOwningSlot(*record.a.object);
     CBullet* orb = GetOwningSlot(*record.b.object);
@@ -133,14 +137,15 @@ HookVerdict PassMissileThroughOrb(HitRecord& record) {
     MissileState& state = missile->missileState;
     if (state == MissileState::LeavingOrb && missile->LastHitTarget() == orb) state = MissileState::InsideOrb;
     if (state != MissileState::Flying && state != MissileState::Relaunched) return HookVerdict::Default;
-    // A missile that has already passed through this orb ignores it too: a default clash would destroy the missile
-    // that the orb has just sent on.
     if (missile->AddHitTarget(orb)) {
         state = MissileState::Relaunch;
         orb->orbState = OrbState::Burst;
         record.b.object->effect.link = record.a.object;
+        return HookVerdict::Refuse;
     }
-    return HookVerdict::Refuse;
+    // A missile ignores an orb that it has already passed through: a default clash would destroy the missile that the
+    // orb has just sent on.
+    return HasPassedThrough(*missile, *orb) ? HookVerdict::Refuse : HookVerdict::Default;
 }
 
 // The cancel-table column of a command's class; here the spare top bit chooses the super column too.
