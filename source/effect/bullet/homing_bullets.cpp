@@ -185,15 +185,6 @@ bool IsWithin(Vec2 gap, int distance) {
     return dx * dx + dy * dy < distance * distance;
 }
 
-Vec2 DrawPointNear(const CFighter& fighter) {
-    Vec2 offset;
-    do {
-        offset = {ToFloat(RandSpread(kTargetScatter)), ToFloat(RandSpread(kTargetScatter))};
-    } while (offset.LengthSquared() > kTargetScatter * kTargetScatter);
-    const Vec2 point = GetCentreAbove(fighter) + offset;
-    return {point.x, std::max(point.y, 0.0f)};
-}
-
 void UpdateSteppedHoming(CBullet& slot) {
     CompassWork& work = slot.work.As<CompassWork>();
     CTcb& object = *slot.tcb;
@@ -213,6 +204,15 @@ void UpdateSteppedHoming(CBullet& slot) {
 }
 
 }  // namespace
+
+Vec2 DrawPointNear(const CFighter& fighter) {
+    Vec2 offset;
+    do {
+        offset = {ToFloat(RandSpread(kTargetScatter)), ToFloat(RandSpread(kTargetScatter))};
+    } while (offset.LengthSquared() > kTargetScatter * kTargetScatter);
+    const Vec2 point = GetCentreAbove(fighter) + offset;
+    return {point.x, std::max(point.y, 0.0f)};
+}
 
 CBullet* CreateHoming(CBulletMgr& manager, int id, CTcb& source) {
     const BulletData& data = GetBulletTable()[id];
