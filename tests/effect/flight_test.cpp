@@ -105,7 +105,7 @@ TEST_F(Flight, HomingTypesFindAnOpponentOverheadFromEitherSide) {
     }
 }
 
-TEST_F(Flight, AShotHomingOnAPointLocksOnWithinTenWholeUnitsOfIt) {
+TEST_F(Flight, AShotHomingOnAPointLocksOnWithinTenWholeUnitsOfItAndNoFurther) {
     constexpr std::uint32_t kSeed = 5;
     BulletData& shot = Shot(kShot, BulletType::PointHoming8);
     shot.param1 = 1;
@@ -115,7 +115,9 @@ TEST_F(Flight, AShotHomingOnAPointLocksOnWithinTenWholeUnitsOfIt) {
         RandSpread(60);
         return DrawPointNear(right);
     };
-    for (const auto& [gap, locks] : {std::pair{Vec2{9.5f, 3.5f}, true}, {Vec2{10.5f, 0.0f}, false}}) {
+    // The last gap squared is past what an int holds.
+    for (const auto& [gap, locks] :
+         {std::pair{Vec2{9.5f, 3.5f}, true}, {Vec2{10.5f, 0.0f}, false}, {Vec2{50000.0f, 0.0f}, false}}) {
         SeedRand(kSeed);
         CTcb& object = *Fire(left, kShot)->tcb;
         Place(object, drawTarget() - gap);

@@ -1,5 +1,6 @@
 // Projectiles that steer towards a fighter: smoothly (chase and return), or in steps of a compass.
 #include <cmath>
+#include <cstdint>
 
 #include "effect/bullet/bullet_tools.h"
 #include "effect/bullet/creation_table.h"
@@ -178,11 +179,15 @@ struct CompassWork {
     }
 };
 
+// In 64 bits: a whole gap that is wider than 46,340 units has a square too big for an int.
+std::uint64_t SquareOf(int whole) {
+    const auto size = static_cast<std::uint64_t>(std::abs(std::int64_t{whole}));
+    return size * size;
+}
+
 // Measured in whole units.
 bool IsWithin(Vec2 gap, int distance) {
-    const int dx = ToInt(gap.x);
-    const int dy = ToInt(gap.y);
-    return dx * dx + dy * dy < distance * distance;
+    return SquareOf(ToInt(gap.x)) + SquareOf(ToInt(gap.y)) < SquareOf(distance);
 }
 
 void UpdateSteppedHoming(CBullet& slot) {
