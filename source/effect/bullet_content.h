@@ -285,3 +285,9 @@ const BulletTable& GetBulletTable();
 inline const BulletData* GetBulletData(int id) {
     return id >= 0 && id < kBulletDataCount ? &GetBulletTable()[id] : nullptr;
 }
+
+// Missiles can come from any direction, so their hits take the angle into account.
+inline bool IsMissile(int projectileId) {
+    const BulletData* data = GetBulletData(projectileId);
+    return data != nullptr && data->createType == BulletType::Missile;
+}

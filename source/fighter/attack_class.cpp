@@ -1,5 +1,5 @@
-// What kind of attack a blow is: the class of a special move, the level of an attack, and whether a projectile is a
-// missile.
+// What kind of attack a blow is: the class of a special move and the level of an attack.
+#include <algorithm>
 #include <span>
 
 #include "fighter/fighter.h"
@@ -21,15 +21,16 @@ constexpr auto kClassBits = std::to_array<ClassBit>({
 
 }  // namespace
 
+MoveClass GetCommandClass(std::uint16_t flags) {
+    const auto bit = std::ranges::find_if(kClassBits, [&](const ClassBit& row) { return (flags & row.flag) != 0; });
+    return bit != kClassBits.end() ? bit->moveClass : MoveClass::None;
+}
+
 MoveClass CFighter::GetMoveClass(int attackId) const {
     const std::span<const CommandEntry> specials = commands.CharaCommands();
     const int number = attackId - kFirstSpecialId;
     if (number < 0 || number >= std::ssize(specials)) return MoveClass::None;
-
-    for (const auto& [flag, moveClass] : kClassBits) {
-        if (specials[number].record.HasAnyFlag(flag)) return moveClass;
-    }
-    return MoveClass::None;
+    return GetCommandClass(specials[number].record.flags);
 }
 
 MoveClass CFighter::GetMoveButtonClass() const {
@@ -54,9 +55,4 @@ AttackLevel GetTcbAttackLevel(const CTcb& object) {
 bool IsHeavyAttack(const CTcb& object) {
     const CFighter* fighter = object.GetBodyFighter();
     return (fighter != nullptr ? fighter->GetAttackLevel() : GetTcbAttackLevel(object)) == AttackLevel::Super;
-}
-
-bool IsMissile(int projectileId) {
-    const BulletData* data = GetBulletData(projectileId);
-    return data != nullptr && data->createType == BulletType::Missile;
 }

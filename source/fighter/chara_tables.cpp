@@ -156,9 +156,6 @@ constexpr auto kNoSuperCancelSpecials = std::to_array<CharaRange>({
     {Chara::kAurelis, 2, 3},
 });
 
-constexpr std::array<CharaRange, 0> kPairListA{};
-constexpr std::array<CharaRange, 0> kPairListB{};
-
 // Held and thrown acts, each named for what ending in it or landing from it does.
 constexpr std::array kHeldActsEndingStill{1540, 1618, 1626, 1634, 1952, 1954, 1586, 1578, 1642, 1660, 1572};
 constexpr std::array kHeldActsDownedUntouchable{1985, 1954, 1955, 1960, 1942, 1943};
@@ -240,14 +237,6 @@ float GetActDamageRate(CharaId chara, int act) {
 
 bool IsNoSuperCancelSpecial(CharaId chara, int attackId) {
     return AnyRangeContains(kNoSuperCancelSpecials, chara, attackId - kFirstSpecialId);
-}
-
-bool IsInPairListA(CharaId first, CharaId second) {
-    return AnyRangeContains(kPairListA, first, second);
-}
-
-bool IsInPairListB(CharaId chara, int act) {
-    return AnyRangeContains(kPairListB, chara, act);
 }
 
 bool IsInActListA(int act) {

@@ -55,9 +55,6 @@ bool IsInKoFlagList(CharaId chara, int pairReaction);
 // Guard damage of an act in hundreds of life; exactly 1 when the act has no value of its own.
 float GetActDamageRate(CharaId chara, int act);
 bool IsNoSuperCancelSpecial(CharaId chara, int attackId);
-// Room for exceptions by pair of characters and by act; no character has one.
-bool IsInPairListA(CharaId first, CharaId second);
-bool IsInPairListB(CharaId chara, int act);
 // Thrown acts after which the body is stopped dead.
 bool IsInActListA(int act);
 // Thrown acts after which the fallen fighter cannot be struck.

@@ -9,6 +9,7 @@
 #include "battle/battle.h"
 #include "battle/camera/camera.h"
 #include "battle/presentation/draw_order.h"
+#include "battle/presentation/freeze.h"
 #include "control/chara_param.h"
 #include "fighter/chara_tables.h"
 #include "mode/status/game_status.h"
@@ -198,6 +199,12 @@ std::optional<MarkerPos> CFighter::GetMarkerPos() const {
     return MarkerPos{.screenX = WorldToScreen(body->x, body->y, 0).x,
                      .screenY = below ? kMarkerBottomY : kMarkerTopY,
                      .below = below};
+}
+
+bool CFighter::IsThrowable(bool inAir) const {
+    if (CurrentAction().IsReaction() || IsFreezeActive(side)) return false;
+    if (timers.IsRunning(FighterTimer::ThrowImmunity) || timers.IsRunning(FighterTimer::TimeStop)) return false;
+    return body->key->throwableLength != 0 && mode.TestAny(ModeFlag::Airborne, ModeFlag::AirborneOrJumping) == inAir;
 }
 
 bool CFighter::HasWonMatch() const {

@@ -325,13 +325,10 @@ void CarryHitStamp(CFighter& fighter);
 AttackLevel GetTcbAttackLevel(const CTcb& object);
 // Whether a body's or a projectile's attack is a super.
 bool IsHeavyAttack(const CTcb& object);
-// Missiles can come from any direction, so their hits take the angle into account.
-bool IsMissile(int projectileId);
+// The class that a command's class bits give it, the lowest bit first; None when it has none of them.
+MoveClass GetCommandClass(std::uint16_t flags);
 // Freezes two objects together.
 void ApplyHitStop(CTcb& first, CTcb& second, int hitStopFrames, int stunFrames);
-// The same in the shape of a callback that is handed two further objects, which it does not need.
-void ApplyHitStopCb(const void* unusedFirst, const void* unusedSecond, CTcb& first, CTcb& second, int hitStopFrames,
-                    int stunFrames);
 // The callback to fall back on where one is needed but nothing is to change: it answers its second argument.
 constexpr int PassThrough(int /*unused*/, int value) {
     return value;

@@ -1,9 +1,7 @@
-// How a fighter takes a blow: which reaction it falls into and the stop and push that both objects get; and whether
-// it can be thrown.
+// How a fighter takes a blow: which reaction it falls into and the stop and push that both objects get.
 #include <algorithm>
 
 #include "base/math.h"
-#include "battle/presentation/freeze.h"
 #include "fighter/fighter.h"
 #include "fighter/hooks/chara_hooks.h"
 #include "hit/judge_box.h"
@@ -209,10 +207,4 @@ void CFighter::ApplyGuard(CTcb& attacker, const JudgeBox& attackBox, GuardClass 
 
     RecordBlow(damage, attacker, attackBox, drivenBack ? HitStance::GuardPushed : GetGuardStance(*this), false);
     ApplyHitCommon(*this, attacker, reacts);
-}
-
-bool CFighter::IsThrowable(bool inAir) const {
-    if (CurrentAction().IsReaction() || IsFreezeActive(side)) return false;
-    if (timers.IsRunning(FighterTimer::ThrowImmunity) || timers.IsRunning(FighterTimer::TimeStop)) return false;
-    return body->key->throwableLength != 0 && mode.TestAny(ModeFlag::Airborne, ModeFlag::AirborneOrJumping) == inAir;
 }

@@ -18,8 +18,3 @@ void ApplyHitStop(CTcb& first, CTcb& second, int hitStopFrames, int stunFrames) 
     first.hit.SetupFixed(hitStopFrames, stunFrames, 0, true);
     second.hit.SetupFixed(hitStopFrames, stunFrames, 0, true);
 }
-
-void ApplyHitStopCb(const void* /*unusedFirst*/, const void* /*unusedSecond*/, CTcb& first, CTcb& second,
-                    int hitStopFrames, int stunFrames) {
-    ApplyHitStop(first, second, hitStopFrames, stunFrames);
-}

@@ -1,6 +1,7 @@
 // How the creation types place and steer their projectiles.
 #include <set>
 
+#include "effect/bullet/bullet_tools.h"
 #include "effect/bullet/creation_table.h"
 #include "effect/effect_object.h"
 #include "fighter/chara_tables.h"
@@ -104,22 +105,19 @@ TEST_F(Flight, HomingTypesFindAnOpponentOverheadFromEitherSide) {
     }
 }
 
-TEST_F(Flight, AShotHomingOnAPointLocksOnWithinTenWholeUnitsOfIt) {
+TEST_F(Flight, AShotHomingOnAPointLocksOnWithinTenWholeUnitsOfItAndNoFurther) {
     constexpr std::uint32_t kSeed = 5;
     BulletData& shot = Shot(kShot, BulletType::PointHoming8);
     shot.param1 = 1;
-    // Where the shot aims: its start angle is drawn first, then a point in the disc about the opponent.
+    // Where the shot aims: its start angle is drawn first, then the point.
     const auto drawTarget = [&] {
         SeedRand(kSeed);
         RandSpread(60);
-        Vec2 offset;
-        do {
-            offset = {ToFloat(RandSpread(100)), ToFloat(RandSpread(100))};
-        } while (offset.LengthSquared() > 100 * 100);
-        const Vec2 point = CentreOf(right) + offset;
-        return Vec2{point.x, std::max(point.y, 0.0f)};
+        return DrawPointNear(right);
     };
-    for (const auto& [gap, locks] : {std::pair{Vec2{9.5f, 3.5f}, true}, {Vec2{10.5f, 0.0f}, false}}) {
+    // The last gap squared is past what an int holds.
+    for (const auto& [gap, locks] :
+         {std::pair{Vec2{9.5f, 3.5f}, true}, {Vec2{10.5f, 0.0f}, false}, {Vec2{50000.0f, 0.0f}, false}}) {
         SeedRand(kSeed);
         CTcb& object = *Fire(left, kShot)->tcb;
         Place(object, drawTarget() - gap);

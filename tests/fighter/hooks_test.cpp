@@ -1,6 +1,7 @@
 // What the characters' hit hooks answer, asked directly with boxes that the test draws.
 #include <gtest/gtest.h>
 
+#include "base/math.h"
 #include "effect/bullet_content.h"
 #include "fighter/moves/cancel_content.h"
 #include "tests/hit/arena.h"
@@ -52,27 +53,42 @@ TEST_F(Hooks, TinkrumsPickUpIsBarredToABodyWhoseCommandStateSaysSo) {
     EXPECT_EQ(GetCharaHooks(Chara::kTinkrum).judgePair(ware, stone), HookVerdict::Refuse);
 }
 
-TEST_F(Hooks, OrrellesArrowIsSentOnByAStarItHasNotYetPassedAndIgnoresTheRest) {
+TEST_F(Hooks, OrrellesArrowIsSentOnByAStarItHasNotYetPassedAndIgnoresOnlyTheOneItHas) {
     const int arrowId = FirstBulletOfType(Chara::kOrrelle, BulletType::Missile);
     const int starId = FirstBulletOfType(Chara::kOrrelle, BulletType::Orb);
     ASSERT_NE(arrowId, kNoBullet);
     ASSERT_NE(starId, kNoBullet);
     left.character = Chara::kOrrelle;
 
+    // What the arrow's list holds before it meets the star; a full or closed list leaves the meeting to the default
+    // clash, as any other contact that the arrow cannot count.
+    enum class List { Empty, HoldsTheStar, FullOfOthers, Closed };
+    struct Case {
+        List list;
+        HookVerdict verdict;
+        MissileState state;
+    };
     CBullet others[3];
-    for (const bool targetsFull : {false, true}) {
-        SCOPED_TRACE(targetsFull);
+    for (const Case& c : {Case{List::Empty, HookVerdict::Refuse, MissileState::Relaunch},
+                          {List::HoldsTheStar, HookVerdict::Refuse, MissileState::Relaunched},
+                          {List::FullOfOthers, HookVerdict::Default, MissileState::Flying},
+                          {List::Closed, HookVerdict::Default, MissileState::Flying}}) {
+        SCOPED_TRACE(static_cast<int>(c.list));
         CBullet& arrow = FireBullet(left, arrowId);
         CBullet& star = FireBullet(left, starId);
-        if (targetsFull) arrow.hitTargets = {&others[0], &others[1], &others[2]};
+        if (c.list == List::HoldsTheStar) {
+            arrow.hitTargets = {&star};
+            arrow.missileState = MissileState::Relaunched;
+        }
+        if (c.list == List::FullOfOthers) arrow.hitTargets = {&others[0], &others[1], &others[2]};
+        if (c.list == List::Closed) arrow.CloseHitTargets();
         HitRecord record{};
         record.a.object = arrow.tcb;
         record.b.object = star.tcb;
 
-        const HookVerdict verdict = GetCharaHooks(Chara::kOrrelle).clash(record);
-        EXPECT_EQ(verdict, HookVerdict::Refuse);
-        EXPECT_EQ(arrow.missileState, targetsFull ? MissileState::Flying : MissileState::Relaunch);
-        EXPECT_EQ(star.orbState == OrbState::Burst, !targetsFull);
+        EXPECT_EQ(GetCharaHooks(Chara::kOrrelle).clash(record), c.verdict);
+        EXPECT_EQ(arrow.missileState, c.state);
+        EXPECT_EQ(star.orbState == OrbState::Burst, c.list == List::Empty);
     }
 }
 
@@ -80,7 +96,8 @@ TEST_F(Hooks, OrrelleCancelsABlowThatHitIntoACommandOnlyByTheColumnOfItsClass) {
     left.Setup({.side = 0, .character = Chara::kOrrelle, .opponentCharacter = Chara::kVermil});
     ASSERT_FALSE(left.commands.CharaCommands().empty());
     const CancelTable& table = GetCancelTable(Chara::kOrrelle);
-    const auto open = std::ranges::find_if(table, [](const CancelRow& row) { return row.specialClass[3]; });
+    const auto open =
+        std::ranges::find_if(table, [](const CancelRow& row) { return row.specialClass[ToIndex(MoveClass::Super)]; });
     ASSERT_NE(open, table.end());
     Begin(left, {ActionCategory::Attack, static_cast<int>(open - table.begin())});
     left.body->flags.Set(TcbFlag::AttackLanded);
@@ -91,8 +108,8 @@ TEST_F(Hooks, OrrelleCancelsABlowThatHitIntoACommandOnlyByTheColumnOfItsClass) {
         bool cancels;
     };
     for (const Case& c : {Case{0, false},
-                          {CommandFlag::kClassSpecial, open->specialClass[0]},
-                          {CommandFlag::kClassGauge, open->specialClass[2]},
+                          {CommandFlag::kClassSpecial, open->specialClass[ToIndex(MoveClass::Special)]},
+                          {CommandFlag::kClassGauge, open->specialClass[ToIndex(MoveClass::Gauge)]},
                           {CommandFlag::kClassSuper, true},
                           {CommandFlag::kClassExtra, true}}) {
         left.commands.chara[0].record.flags = c.flags;

@@ -45,7 +45,3 @@ float InterpolateByFrame(int frame, int from, int to, float before, float after)
     if (frame >= to) return after;
     return ((to - frame) * before + (frame - from) * after) / (to - from);
 }
-
-int InterpolateByFrameInt(int frame, int from, int to, float before, float after) {
-    return ToInt(InterpolateByFrame(frame, from, to, before, after));
-}

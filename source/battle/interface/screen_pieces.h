@@ -11,4 +11,3 @@ void DrawGradientBackdrop(bool black);
 
 // `before` up to frame `from`, `after` from frame `to`, and a straight line between.
 float InterpolateByFrame(int frame, int from, int to, float before, float after);
-int InterpolateByFrameInt(int frame, int from, int to, float before, float after);

@@ -8,8 +8,6 @@ namespace {
 
 using Item = TrackTemplate::Item;
 
-// The tracks below count the ticks of the whole screen, from kPanelStart on.
-
 // Elements that come in along one path: that of the first item, from which the others keep their distance.
 template <size_t Items, size_t Keys>
 class Procession {
@@ -31,6 +29,8 @@ private:
     std::array<ValueKey, Items * 2> alphas;
 };
 
+// The processions' keys count the ticks of the whole screen, and a procession takes kPanelStart off them; the
+// streaks' keys count from the panel's start.
 constexpr Item kAlone[] = {{.isReference = true}};
 
 constexpr PairKey kFramePath[] = {{720, 320, 290}, {726, 320, 250}, {732, 320, 234}, {738, 320, 231}, {744, 320, 230}};

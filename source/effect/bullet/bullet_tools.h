@@ -37,6 +37,8 @@ inline Vec2 PreviousPositionOf(const CBullet& slot) {
 
 // A fighter's position raised to the height of its centre.
 Vec2 GetCentreAbove(const CFighter& fighter);
+// Where a shot that homes on a point aims: at random in a disc about the fighter's centre, but not underground.
+Vec2 DrawPointNear(const CFighter& fighter);
 
 // Visits the projectile objects of a side's group, newest first; also those that are playing their end act.
 void ForEachInGroup(int side, int group, auto visit) {

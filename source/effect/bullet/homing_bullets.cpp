@@ -1,5 +1,6 @@
 // Projectiles that steer towards a fighter: smoothly (chase and return), or in steps of a compass.
 #include <cmath>
+#include <cstdint>
 
 #include "effect/bullet/bullet_tools.h"
 #include "effect/bullet/creation_table.h"
@@ -178,20 +179,15 @@ struct CompassWork {
     }
 };
 
-// Measured in whole units.
-bool IsWithin(Vec2 gap, int distance) {
-    const int dx = ToInt(gap.x);
-    const int dy = ToInt(gap.y);
-    return dx * dx + dy * dy < distance * distance;
+// In 64 bits: a whole gap that is wider than 46,340 units has a square too big for an int.
+std::uint64_t SquareOf(int whole) {
+    const auto size = static_cast<std::uint64_t>(std::abs(std::int64_t{whole}));
+    return size * size;
 }
 
-Vec2 DrawPointNear(const CFighter& fighter) {
-    Vec2 offset;
-    do {
-        offset = {ToFloat(RandSpread(kTargetScatter)), ToFloat(RandSpread(kTargetScatter))};
-    } while (offset.LengthSquared() > kTargetScatter * kTargetScatter);
-    const Vec2 point = GetCentreAbove(fighter) + offset;
-    return {point.x, std::max(point.y, 0.0f)};
+// Measured in whole units.
+bool IsWithin(Vec2 gap, int distance) {
+    return SquareOf(ToInt(gap.x)) + SquareOf(ToInt(gap.y)) < SquareOf(distance);
 }
 
 void UpdateSteppedHoming(CBullet& slot) {
@@ -213,6 +209,15 @@ void UpdateSteppedHoming(CBullet& slot) {
 }
 
 }  // namespace
+
+Vec2 DrawPointNear(const CFighter& fighter) {
+    Vec2 offset;
+    do {
+        offset = {ToFloat(RandSpread(kTargetScatter)), ToFloat(RandSpread(kTargetScatter))};
+    } while (offset.LengthSquared() > kTargetScatter * kTargetScatter);
+    const Vec2 point = GetCentreAbove(fighter) + offset;
+    return {point.x, std::max(point.y, 0.0f)};
+}
 
 CBullet* CreateHoming(CBulletMgr& manager, int id, CTcb& source) {
     const BulletData& data = GetBulletTable()[id];

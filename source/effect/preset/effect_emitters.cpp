@@ -53,7 +53,8 @@ CTcb& SpawnLoose(Run run, int act, Vec2 offset) {
 
 // A child that plays an act of a fighter's bank, as a copy of the emitter.
 CTcb& SpawnInBank(Run run, const CFighter& fighter, int act, Vec2 offset) {
-    // A copy of an emitter of another bank would play that bank's acts, so the fighter's body stands in for it.
+    // Only an emitter of the fighter's own side plays the fighter's bank. A copy of any other would play another
+    // bank's acts, so there the fighter's body stands in as the parent.
     CTcb* parent = run.object.ownerSide == fighter.side ? &run.object : nullptr;
     CTcb& child = *CreateTcb(parent, fighter.side, TcbKind::ActObject, nullptr, true);
     Place(child, run.position);
@@ -388,12 +389,9 @@ void RunBodyRings(Run run) {
 
     const std::uint32_t colour = object.color;
     const float size = ToFloat(run.t) / 16 + 0.6f;
-    CTcb& ring = *CreateTcb(nullptr, TcbGroup::kEffects, TcbKind::Effect, nullptr, true);
-    ring.flags.Set(TcbFlag::FinishWithAct);
+    // Where the emitter stands now, beside the body.
+    CTcb& ring = SpawnEffectObject(EffectAct::kTumblingRing, object.x, object.y, 0.0f, run.facingLeft);
     ring.drawFlags.Set(DrawFlag::RotateAboutAnchor);
-    Place(ring, PositionOf(object));  // where the emitter stands now, beside the body
-    ring.RequestAct(EffectAct::kTumblingRing, ActStart::AtCommit, ActRestart::Forced);
-    ring.SetFacingLeft(run.facingLeft);
     StartSize(ring, {size, -size / 16, 0.0012f});
     SpinAtRandom(ring);
     ring.StartRotationX(ToFloat(RandAngle()), 0.0f, 0.0f);

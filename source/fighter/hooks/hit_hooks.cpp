@@ -125,6 +125,10 @@ HookVerdict ClassifyMissileOnOrb(HitRecord& record) {
                                                                                       : HookVerdict::Accept;
 }
 
+bool HasPassedThrough(const CBullet& missile, const CBullet& orb) {
+    return std::ranges::find(missile.hitTargets, &orb) != missile.hitTargets.end();
+}
+
 HookVerdict PassMissileThroughOrb(HitRecord& record) {
     CBullet* missile = GetOwningSlot(*record.a.object);
     CBullet* orb = GetOwningSlot(*record.b.object);
@@ -133,36 +137,29 @@ HookVerdict PassMissileThroughOrb(HitRecord& record) {
     MissileState& state = missile->missileState;
     if (state == MissileState::LeavingOrb && missile->LastHitTarget() == orb) state = MissileState::InsideOrb;
     if (state != MissileState::Flying && state != MissileState::Relaunched) return HookVerdict::Default;
-    // A missile that has already passed through this orb ignores it too: a default clash would destroy the missile
-    // that the orb has just sent on.
     if (missile->AddHitTarget(orb)) {
         state = MissileState::Relaunch;
         orb->orbState = OrbState::Burst;
         record.b.object->effect.link = record.a.object;
+        return HookVerdict::Refuse;
     }
-    return HookVerdict::Refuse;
+    // A missile ignores an orb that it has already passed through: a default clash would destroy the missile that the
+    // orb has just sent on.
+    return HasPassedThrough(*missile, *orb) ? HookVerdict::Refuse : HookVerdict::Default;
 }
 
-// The cancel-table column that a command's class bits choose; both of the top two bits choose the super column.
-struct ClassColumn {
-    std::uint16_t flags;
-    MoveClass column;
-};
-constexpr std::array<ClassColumn, 4> kClassColumns{{
-    {CommandFlag::kClassSpecial, MoveClass::Special},
-    {CommandFlag::kClassLevelled, MoveClass::Levelled},
-    {CommandFlag::kClassGauge, MoveClass::Gauge},
-    {CommandFlag::kClassSuper | CommandFlag::kClassExtra, MoveClass::Super},
-}};
+// The cancel-table column of a command's class; here the spare top bit chooses the super column too.
+MoveClass GetCancelColumn(const CommandRecord& command) {
+    const std::uint16_t superBit = command.HasAnyFlag(CommandFlag::kClassExtra) ? CommandFlag::kClassSuper : 0;
+    return GetCommandClass(static_cast<std::uint16_t>(command.flags | superBit));
+}
 
 bool CancelsByTable(const CFighter& fighter) {
     const CancelRow* row = fighter.GetCancelRow();
     const std::span<const CommandEntry> commands = fighter.commands.CharaCommands();
     if (!row || !fighter.body->HasHitResult() || fighter.lastCommandIndex >= std::ssize(commands)) return false;
-    const CommandRecord& command = commands[fighter.lastCommandIndex].record;
-    const auto column =
-        std::ranges::find_if(kClassColumns, [&](const ClassColumn& c) { return command.HasAnyFlag(c.flags); });
-    return column != kClassColumns.end() && row->specialClass[ToIndex(column->column)];
+    const MoveClass column = GetCancelColumn(commands[fighter.lastCommandIndex].record);
+    return column != MoveClass::None && row->specialClass[ToIndex(column)];
 }
 
 bool CancelsByMask(const CFighter& fighter) {

@@ -50,7 +50,7 @@ BasicAction OppositeDash(BasicAction action) {
     }
 }
 
-// The dash is barred while overheated, the air jump while its lock runs.
+// An overheated fighter has no BG gauge to spend on a TALIS dash, and an air dash holds off the air jump a while.
 bool IsMovementBarred(const CFighter& fighter, const BasicCommand& basic) {
     if (basic.column == &BasicTransitions::talisDash) return fighter.IsOverheated();
     return basic.command == CommonCommand::AirJump && fighter.timers.IsRunning(FighterTimer::DoubleJumpLock);

@@ -5,6 +5,7 @@
 #include "base/math.h"
 #include "base/random.h"
 #include "battle/interface/caption_plates.h"
+#include "battle/interface/screen_pieces.h"
 #include "gfx/brightness.h"
 #include "gfx/draw2d.h"
 #include "gfx/sprite.h"
@@ -49,9 +50,9 @@ struct SpritePos {
 };
 
 SpritePos PositionOf(const SceneSprite& sprite) {
-    const float t = Share(sprite.remaining, sprite.length);
-    const auto between = [t](int from, int to) {
-        return static_cast<float>(to) * (1 - t) + static_cast<float>(from) * t;
+    const int frame = sprite.length - sprite.remaining;
+    const auto between = [&](int from, int to) {
+        return InterpolateByFrame(frame, 0, sprite.length, static_cast<float>(from), static_cast<float>(to));
     };
     return {between(sprite.from.x, sprite.to.x), between(sprite.from.y, sprite.to.y)};
 }
