@@ -161,15 +161,15 @@ void CQBSerial::Parse() {
         const size_t length = received[kLengthAt];
         const bool whole = length <= receivedCount;
         if (!whole && AwaitsTail()) return;
-        if (!whole || !IsBoardHead(Held())) {
-            // The packet was cut short: its tail has not come, or the next packet's start made a head that no packet
-            // of the board has, whose length a backlog of whole packets behind it may fill. The next one starts within
-            // it, and is looked for at once.
+        if (!whole || !IsBoardHead(Held()) || received[length - 1] != kReplyEnd) {
+            // The packet was cut short: its tail has not come, the next packet's start made a head that no packet of
+            // the board has (whose length a backlog of whole packets behind it may fill), or its end byte is some other
+            // packet's. The next one starts within it, and is looked for at once, so that the reports behind it wait
+            // for no poll.
             LoseSync();
             if (!Sync()) return;
             continue;
         }
-        if (received[length - 1] != kReplyEnd) return LoseSync();
 
         const std::span<const uint8_t> packet = Held().first(length);
         if (const size_t cutAt = ReportCutAt(packet); cutAt < length) {

@@ -96,6 +96,22 @@ TEST_F(QuietBoard, NoPacketCutShortMakesAReportWithThePacketsAfterIt) {
     EXPECT_FALSE(io.bios.IsOn(kSystemButtons, button::kTest));
 }
 
+// Only a read reply cut after its command, whose length is then the report's start byte, waits for a tail that may yet
+// come; the report behind any other cut packet comes in the same poll.
+TEST_F(QuietBoard, TheReportBehindAPacketCutShortComesInTheSamePoll) {
+    for (const PacketKind& cut : kBoardPackets) {
+        for (size_t kept = 1; kept < cut.bytes.size(); ++kept) {
+            const bool awaitsTail = cut.bytes[protocol::kCommandAt] == 0xFB && kept == protocol::kLengthAt;
+            board.Inject(std::span(cut.bytes).first(kept));
+            board.Inject(Report(kMarkerWord));
+            const std::vector<BoardInputWord> expected =
+                awaitsTail ? std::vector<BoardInputWord>{} : std::vector{kMarkerWord};
+            EXPECT_EQ(PollForReports(), expected) << cut.name << " cut to " << kept;
+            Poll(4);
+        }
+    }
+}
+
 // A report cut after its command takes the next start byte for its length, 118. Such a backlog comes in at once
 // after the host has not polled for a while, as while the backup mirror is set up at start-up.
 TEST_F(QuietBoard, AReportCutAfterItsCommandIsNoReportWhateverBacklogFollowsIt) {
