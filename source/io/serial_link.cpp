@@ -159,14 +159,17 @@ void CQBSerial::Parse() {
     while (receivedCount >= kEmptyReplySize) {
         if (!HasReplyHead(Held())) return LoseSync();
         const size_t length = received[kLengthAt];
-        if (length > receivedCount) {
-            if (AwaitsTail()) return;
-            // The packet was cut short. The next one starts within it, and is looked for at once.
+        const bool whole = length <= receivedCount;
+        if (!whole && AwaitsTail()) return;
+        if (!whole || !IsBoardHead(Held()) || received[length - 1] != kReplyEnd) {
+            // The packet was cut short: its tail has not come, the next packet's start made a head that no packet of
+            // the board has (whose length a backlog of whole packets behind it may fill), or its end byte is some other
+            // packet's. The next one starts within it, and is looked for at once, so that the reports behind it wait
+            // for no poll.
             LoseSync();
             if (!Sync()) return;
             continue;
         }
-        if (received[length - 1] != kReplyEnd) return LoseSync();
 
         const std::span<const uint8_t> packet = Held().first(length);
         if (const size_t cutAt = ReportCutAt(packet); cutAt < length) {
@@ -182,7 +185,6 @@ void CQBSerial::Parse() {
 bool CQBSerial::TakePacket(std::span<const uint8_t> packet) {
     const Command command{packet[kCommandAt]};
     if (command == Command::InputReport) {
-        if (packet.size() < kReportSize) return false;
         reports.At(reports.writeCount++) = ByteReader(packet.subspan(kPayloadAt)).U32();
         return true;
     }
@@ -192,7 +194,6 @@ bool CQBSerial::TakePacket(std::span<const uint8_t> packet) {
         ReportErrorToWaiters();
         return false;
     }
-    if (ReplyLengthTable[packet[kCommandAt]] == 0) return false;
     if (command == Command::Sync) return std::ranges::equal(packet, kSyncReply);
     Deliver(packet);
     return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,6 +94,38 @@ TEST_F(QuietBoard, NoPacketCutShortMakesAReportWithThePacketsAfterIt) {
     }
     EXPECT_EQ(Slot(0).totalCoins + Slot(1).totalCoins, 0u);
     EXPECT_FALSE(io.bios.IsOn(kSystemButtons, button::kTest));
+}
+
+// Only a read reply cut after its command, whose length is then the report's start byte, waits for a tail that may yet
+// come; the report behind any other cut packet comes in the same poll.
+TEST_F(QuietBoard, TheReportBehindAPacketCutShortComesInTheSamePoll) {
+    for (const PacketKind& cut : kBoardPackets) {
+        for (size_t kept = 1; kept < cut.bytes.size(); ++kept) {
+            const bool awaitsTail = cut.bytes[protocol::kCommandAt] == 0xFB && kept == protocol::kLengthAt;
+            board.Inject(std::span(cut.bytes).first(kept));
+            board.Inject(Report(kMarkerWord));
+            const std::vector<BoardInputWord> expected =
+                awaitsTail ? std::vector<BoardInputWord>{} : std::vector{kMarkerWord};
+            EXPECT_EQ(PollForReports(), expected) << cut.name << " cut to " << kept;
+            Poll(4);
+        }
+    }
+}
+
+// A report cut after its command takes the next start byte for its length, 118. Such a backlog comes in at once
+// after the host has not polled for a while, as while the backup mirror is set up at start-up.
+TEST_F(QuietBoard, AReportCutAfterItsCommandIsNoReportWhateverBacklogFollowsIt) {
+    const Bytes acknowledgement = {0x76, 0xFA, 0x05, 0x70, 0x42};
+    Bytes backlog = {0x76, 0xFD};
+    for (int report = 0; report < 2; ++report)
+        std::ranges::copy(Report(kSentWord), std::back_inserter(backlog));
+    for (int write = 0; write < 20; ++write)
+        std::ranges::copy(acknowledgement, std::back_inserter(backlog));
+    ASSERT_EQ(backlog.size(), protocol::kReplyStart) << "the last end byte closes the length";
+    board.Inject(backlog);
+    board.Inject(Report(kMarkerWord));
+    EXPECT_EQ(PollForReports(), (std::vector{kSentWord, kSentWord, kMarkerWord}));
+    EXPECT_FALSE(io.bios.IsTrigger(0, button::kStart));
 }
 
 TEST_F(QuietBoard, AReadReplyCutShortHoldsTheReportsBehindItNoLongerThanTheRingKeepsThem) {
