@@ -20,6 +20,12 @@ namespace host {
 // once.
 enum class LineFault { None, Split, Delay, Drop, Corrupt, Busy, Cut };
 
+// Counts round every fault, for a line that goes wrong at random.
+constexpr LineFault NthLineFault(uint32_t n) {
+    constexpr uint32_t kFaultKinds = static_cast<uint32_t>(LineFault::Cut);
+    return LineFault{static_cast<int>(1 + n % kFaultKinds)};
+}
+
 class VirtualBoard {
 public:
     explicit VirtualBoard(std::string chipPath) : chip(std::move(chipPath)) {}

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/math.h"
 #include "base/trace.h"
 
 namespace tmd {
@@ -49,7 +50,7 @@ int Prop::Stepped(int direction) const {
 
 const char* Prop::Format(TextBuffer& buffer) const {
     if (const auto* table = std::get_if<ValueNames>(&wording)) {
-        const bool named = Get() >= min && Get() <= max;
+        const bool named = IsBetween(Get(), min, max);
         return named ? table->names[Get() - table->base] : "?";
     }
     std::snprintf(buffer.data(), buffer.size(), std::get<const char*>(wording), Get());

@@ -66,7 +66,7 @@ void CFram::ReadRequest(RequestBlock& request) {
             request.state = RequestState::Wait;
         }
     } else if (request.HasStatus(kAccepted)) {
-        if (IsTrustworthy(request)) TakeChunk(request.Payload());
+        if (ShouldTakeChunk(request)) TakeChunk(request.Payload());
         request.state = RequestState::Send;
     } else if (request.HasStatus(kBusy) || request.state == RequestState::TimedOut) {
         request.state = RequestState::Send;
@@ -75,8 +75,8 @@ void CFram::ReadRequest(RequestBlock& request) {
 
 // A read reply cut short and followed by whole packets can look whole itself, with those packets for data; the head
 // of the first of them then lies within it. The chip's bytes may hold such a head too, and would hold it again on
-// every reading, so a chunk that holds one is taken once two readings in a row agree.
-bool CFram::IsTrustworthy(const RequestBlock& reply) {
+// every reading, so a chunk that holds one is kept aside, and taken once a second reading in a row agrees with it.
+bool CFram::ShouldTakeChunk(const RequestBlock& reply) {
     if (FindBoardHead(reply.reply, kLengthAt) == reply.reply.size()) return true;
     const std::span<const uint8_t> chunk = reply.Payload().first(std::min(reply.Payload().size(), kMaxFramRead));
     const bool agrees =

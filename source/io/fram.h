@@ -45,7 +45,7 @@ private:
     };
 
     void ReadRequest(RequestBlock& request);
-    bool IsTrustworthy(const RequestBlock& reply);
+    bool ShouldTakeChunk(const RequestBlock& reply);
     void TakeChunk(std::span<const uint8_t> chunk);
     void WriteRequest(RequestBlock& request);
     bool SendWritePacket();

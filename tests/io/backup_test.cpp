@@ -34,7 +34,7 @@ TEST_F(Backup, EveryWriteReachesTheChipThoughOnePacketInTenGoesWrong) {
     std::ranges::generate(image, std::ref(random));
     board.chip.Write(0, image);
     board.chooseFault = [&](protocol::Command) {
-        return random() % 10 == 0 ? LineFault(1 + random() % static_cast<int>(LineFault::Cut)) : LineFault::None;
+        return random() % 10 == 0 ? host::NthLineFault(random()) : LineFault::None;
     };
     Start();
     EXPECT_TRUE(ChipMatchesMirror(*this));

@@ -165,9 +165,8 @@ TEST(NoisyLine, OnePacketInTwentyDamagedNeverOpensTheTestMenuNorCountsACoin) {
     bench.Open();
     ASSERT_TRUE(bench.PollUntilIdle());
     std::mt19937 random(11);
-    constexpr uint32_t kFaultKinds = static_cast<uint32_t>(LineFault::Cut);
     bench.board.chooseFault = [&](protocol::Command) {
-        return random() % 20 == 0 ? LineFault{1 + static_cast<int>(random() % kFaultKinds)} : LineFault::None;
+        return random() % 20 == 0 ? host::NthLineFault(random()) : LineFault::None;
     };
     constexpr uint16_t kPlayed[] = {button::kA, button::kB, button::kC, button::kD, button::kUp, button::kRight};
     for (int poll = 0; poll < 20'000; ++poll) {

@@ -17,6 +17,8 @@ namespace {
 constexpr uint64_t kFrameUs = 1'000'000 / kFramesPerSecond;
 constexpr int kReleaseFrames = 2;
 constexpr BoardInputWord kAllSwitches = UINT32_MAX;
+// The line's faults draw from a stream of their own, so that they do not follow the random player's moves.
+constexpr uint32_t kLineSeedMix = 0x9E3779B9;
 
 // The CPU's level in a duel is that of the middle of the story.
 constexpr int kDuelLevelBonus = 4;
@@ -75,7 +77,7 @@ Rig::Rig(const host::SimOptions& options)
       frameDone(host.scheduler.MakeEvent()),
       frameAllowed(host.scheduler.MakeEvent()),
       random(options.seed),
-      lineRandom(options.seed) {
+      lineRandom(options.seed ^ kLineSeedMix) {
     host.window.onPresent = [this] { HoldFrame(); };
     program = platform::StartThread([this] {
         application->WinMain();
@@ -167,10 +169,9 @@ void Rig::PlayAtRandom(int frames) {
 
 void Rig::DamageLine(int percent) {
     if (percent < 0 || percent > 100) throw std::invalid_argument("a share of packets is 0 to 100 percent");
-    constexpr uint32_t kFaultKinds = static_cast<uint32_t>(host::LineFault::Cut);
     host.board.chooseFault = [this, percent](protocol::Command) {
         if (static_cast<int>(lineRandom() % 100) >= percent) return host::LineFault::None;
-        return host::LineFault{1 + static_cast<int>(lineRandom() % kFaultKinds)};
+        return host::NthLineFault(lineRandom());
     };
 }
 
