@@ -5,7 +5,7 @@
 #include "battle/battle_loader.h"
 #include "bench/cabinet.h"
 #include "bench/switch_bench.h"
-#include "mode/status/chara_pool.h"
+#include "status/chara_pool.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "mode/cutscene/script_commands.h"
 #include "mode/cutscene/script_content.h"
 #include "mode/message/dialogue_content.h"
-#include "mode/status/story_plan.h"
 #include "snd/sound_ids.h"
+#include "status/story_plan.h"
 
 namespace content {
 namespace {

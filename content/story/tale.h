@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/fighters/cast.h"
-#include "mode/status/player_status.h"
+#include "status/player_status.h"
 
 namespace content {
 

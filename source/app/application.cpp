@@ -22,9 +22,9 @@
 #include "io/bios.h"
 #include "io/fram.h"
 #include "io/pads.h"
-#include "mode/status/game_status.h"
 #include "platform/host.h"
 #include "snd/sound_mgr.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "io/bios.h"
 #include "io/pads.h"
 #include "mode/game_main.h"
-#include "mode/status/credit_prompt.h"
 #include "platform/host.h"
 #include "snd/sound.h"
+#include "status/credit_prompt.h"
 
 namespace {
 

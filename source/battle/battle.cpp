@@ -16,8 +16,8 @@
 #include "gfx/argb.h"
 #include "gfx/draw2d.h"
 #include "hit/hit_list.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "fighter/fighter.h"
 #include "fighter/game_param.h"
 #include "hit/strike.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

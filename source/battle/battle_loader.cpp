@@ -13,8 +13,8 @@
 #include "effect/effect_ids.h"
 #include "fighter/fighter.h"
 #include "gfx/banks.h"
-#include "mode/status/game_status.h"
 #include "platform/host.h"
+#include "status/game_status.h"
 
 namespace {
 

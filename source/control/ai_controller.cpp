@@ -8,7 +8,7 @@
 #include "control/ai_routine.h"
 #include "control/ai_states.h"
 #include "fighter/fighter.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

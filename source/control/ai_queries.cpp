@@ -5,7 +5,7 @@
 #include "act/tcb_pool.h"
 #include "base/math.h"
 #include "fighter/fighter.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "control/ai_states.h"
 #include "control/ai_temperament.h"
 #include "fighter/fighter.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

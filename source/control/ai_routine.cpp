@@ -10,7 +10,7 @@
 #include "control/ai_tables.h"
 #include "control/ai_temperament.h"
 #include "fighter/fighter.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

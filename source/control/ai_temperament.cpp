@@ -6,7 +6,7 @@
 
 #include "base/random.h"
 #include "control/ai_content.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

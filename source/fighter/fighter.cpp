@@ -12,7 +12,7 @@
 #include "battle/presentation/freeze.h"
 #include "control/chara_param.h"
 #include "fighter/chara_tables.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "fighter/fighter.h"
 #include "fighter/game_param.h"
 #include "fighter/hooks/projectile_zone.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

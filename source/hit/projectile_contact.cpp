@@ -12,8 +12,8 @@
 #include "hit/hit_checks.h"
 #include "hit/hit_objects.h"
 #include "hit/strike.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "fighter/states/action_states.h"
 #include "hit/hit_objects.h"
 #include "hit/strike.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

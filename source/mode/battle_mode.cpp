@@ -5,8 +5,8 @@
 #include "battle/camera/camera.h"
 #include "battle/loading/loading_screen.h"
 #include "battle/presentation/hud_passes.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 
 void CMLBtl::Init() {
     CGameStatus::GetEntryFlags().joinBlocked = true;

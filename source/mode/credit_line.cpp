@@ -2,7 +2,7 @@
 
 #include "battle/battle.h"
 #include "gfx/sprite_group.h"
-#include "mode/status/credit_prompt.h"
+#include "status/credit_prompt.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "io/bios.h"
 #include "mode/credit_line.h"
 #include "mode/name_entry/name_entry.h"
-#include "mode/status/credit_prompt.h"
-#include "mode/status/game_status.h"
 #include "platform/host.h"
 #include "snd/sound.h"
+#include "status/credit_prompt.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "mode/ending/staff_roll_mode.h"
 #include "mode/game_over/game_over_mode.h"
 #include "mode/select/select_mode.h"
-#include "mode/status/player_status.h"
 #include "mode/title/title_mode.h"
 #include "mode/winner/winner_mode.h"
+#include "status/player_status.h"
 
 class CMLGameMain : public CMainLoop {
 public:

@@ -1,8 +1,8 @@
 // How the mode machine lets players in: starts from the attract cycle, and challengers.
 #include "io/bios.h"
 #include "mode/game_main.h"
-#include "mode/status/credit_prompt.h"
-#include "mode/status/game_status.h"
+#include "status/credit_prompt.h"
+#include "status/game_status.h"
 
 bool CMLGameMain::Input() {
     if (current == nullptr) return false;

@@ -1,4 +1,4 @@
-#include "mode/status/status_needs.h"
+#include "status/status_needs.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // Which mode follows which, and what the change does to the players' records.
 #include "mode/game_main.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "battle/interface/message_layout.h"
 #include "battle/interface/round_calls.h"
 #include "battle/interface/title_logo.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 #include "tests/support/bare_fight.h"
 #include "tests/support/screen_test.h"
 

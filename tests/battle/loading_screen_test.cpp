@@ -6,7 +6,7 @@
 #include "battle/battle_loader.h"
 #include "battle/loading/loading_layout.h"
 #include "battle/loading/loading_pieces.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tools/rig/rig.h"
 
 namespace {

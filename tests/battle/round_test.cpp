@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/round/round_phases.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tests/support/bare_fight.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "base/random.h"
 #include "battle/battle.h"
 #include "fighter/fighter.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tools/rig/rig.h"
 
 namespace {

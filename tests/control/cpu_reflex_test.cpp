@@ -5,7 +5,7 @@
 #include "control/ai_reflexes.h"
 #include "effect/bullet_content.h"
 #include "effect/bullet_mgr.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tests/support/bare_fight.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tests/support/duel.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "gfx/movie.h"
 #include "host/sim/sim_host.h"
 #include "io/io_board.h"
-#include "mode/status/credit_prompt.h"
-#include "mode/status/game_status.h"
 #include "snd/sound_ids.h"
 #include "snd/sound_mgr.h"
+#include "status/credit_prompt.h"
+#include "status/game_status.h"
 
 namespace fuzz {
 namespace {

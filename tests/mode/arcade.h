@@ -7,7 +7,7 @@
 #include <string>
 
 #include "NVM/nv_mem.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tools/rig/rig.h"
 
 class Arcade : public testing::Test {

@@ -6,7 +6,7 @@
 #include "gfx/layout.h"
 #include "mode/name_entry/name_entry.h"
 #include "mode/name_entry/name_entry_layout.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tools/rig/rig.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "mode/ranking/ranking_display.h"
 #include "mode/ranking/ranking_layout.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tests/support/screen_test.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NVM/records.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tools/rig/rig.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "NVM/nv_mem.h"
 #include "mode/game_main.h"
 #include "mode/select/select_layout.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tools/rig/rig.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "fighter/hooks/chara_hooks.h"
 #include "fighter/states/action_states.h"
 #include "fighter/states/basic_states.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 using namespace content;
 

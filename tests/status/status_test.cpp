@@ -8,9 +8,9 @@
 #include "io/bios.h"
 #include "mode/name_entry/initials_content.h"
 #include "mode/name_entry/name_entry.h"
-#include "mode/status/credit_prompt.h"
-#include "mode/status/game_status.h"
-#include "mode/status/story_plan.h"
+#include "status/credit_prompt.h"
+#include "status/game_status.h"
+#include "status/story_plan.h"
 #include "tools/rig/rig.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "mode/game_main.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tools/rig/rig.h"
 
 class SceneRig : public testing::Test {

@@ -7,7 +7,7 @@
 #include "gfx/pattern.h"
 #include "mode/ending/staff_roll_layout.h"
 #include "mode/message/dialogue.h"
-#include "mode/status/story_plan.h"
+#include "status/story_plan.h"
 #include "tests/story/scene_rig.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "fighter/fighter.h"
 #include "fighter/hooks/chara_hooks.h"
 #include "host/sim/sim_host.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 class BareFight : public testing::Test {
 protected:

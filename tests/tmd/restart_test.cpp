@@ -7,8 +7,8 @@
 #include "TMD/dates.h"
 #include "io/bios.h"
 #include "io/pads.h"
-#include "mode/status/game_status.h"
 #include "snd/sound_mgr.h"
+#include "status/game_status.h"
 #include "tests/tmd/menu_keys.h"
 #include "tools/rig/rig.h"
 

@@ -8,7 +8,7 @@
 #include "NVM/system_area.h"
 #include "TMD/dates.h"
 #include "TMD/test_mode.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tests/tmd/menu_keys.h"
 #include "tools/rig/rig.h"
 

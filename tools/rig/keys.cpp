@@ -11,9 +11,9 @@
 #include "gfx/game_graphics.h"
 #include "mode/game_main.h"
 #include "mode/name_entry/name_entry.h"
-#include "mode/status/credit_prompt.h"
-#include "mode/status/game_status.h"
 #include "snd/cue_names.h"
+#include "status/credit_prompt.h"
+#include "status/game_status.h"
 #include "tools/rig/rig.h"
 
 namespace rig {

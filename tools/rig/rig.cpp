@@ -7,7 +7,7 @@
 #include "battle/battle_loader.h"
 #include "battle/stage/stage_layout.h"
 #include "gfx/brightness.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 #include "tools/rig/keys.h"
 #include "tools/rig/switches.h"
 

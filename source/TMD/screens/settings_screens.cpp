@@ -5,7 +5,7 @@
 #include "TMD/restore.h"
 #include "TMD/screens/screens.h"
 #include "io/pads.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace tmd {
 namespace {

@@ -6,8 +6,8 @@
 #include "battle/interface/interface.h"
 #include "control/chara_param.h"
 #include "fighter/fighter.h"
-#include "mode/status/credit_prompt.h"
-#include "mode/status/game_status.h"
+#include "status/credit_prompt.h"
+#include "status/game_status.h"
 
 using namespace hud;
 

@@ -7,7 +7,7 @@
 #include "battle/interface/message_layout.h"
 #include "fighter/fighter.h"
 #include "gfx/motion.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

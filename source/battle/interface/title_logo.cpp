@@ -7,7 +7,7 @@
 #include "gfx/draw2d.h"
 #include "gfx/motion.h"
 #include "gfx/sprite.h"
-#include "mode/status/credit_prompt.h"
+#include "status/credit_prompt.h"
 
 using namespace title;
 

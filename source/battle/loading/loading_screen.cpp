@@ -16,9 +16,9 @@
 #include "gfx/draw2d.h"
 #include "gfx/sprite.h"
 #include "io/bios.h"
-#include "mode/status/game_status.h"
 #include "platform/host.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 
 using namespace loading;
 

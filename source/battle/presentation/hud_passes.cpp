@@ -3,7 +3,7 @@
 #include "battle/battle.h"
 #include "battle/hud/hud.h"
 #include "fighter/fighter.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

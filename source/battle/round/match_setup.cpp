@@ -5,7 +5,7 @@
 #include "act/chara_id.h"
 #include "act/units.h"
 #include "base/random.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "battle/round/round_phases.h"
 #include "fighter/fighter.h"
 #include "gfx/argb.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

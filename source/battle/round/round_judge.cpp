@@ -10,7 +10,7 @@
 #include "control/chara_param.h"
 #include "effect/effect_ids.h"
 #include "fighter/fighter.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "fighter/fighter.h"
 #include "gfx/brightness.h"
 #include "hit/judge_box.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
 #include "snd/sound_mgr.h"
+#include "status/game_status.h"
 
 namespace {
 

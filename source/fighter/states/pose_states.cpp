@@ -3,7 +3,7 @@
 #include "battle/battle.h"
 #include "fighter/chara_tables.h"
 #include "fighter/states/basic_states.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

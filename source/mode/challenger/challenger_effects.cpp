@@ -9,7 +9,7 @@
 #include "gfx/keyframes.h"
 #include "gfx/sprite_group.h"
 #include "mode/challenger/challenger_layout.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 using namespace challenger_layout;
 

@@ -11,7 +11,7 @@
 #include "mode/challenger/challenger_effects.h"
 #include "mode/message/dialogue.h"
 #include "mode/portrait/portrait_banks.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

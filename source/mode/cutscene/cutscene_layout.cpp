@@ -1,6 +1,6 @@
 #include "mode/cutscene/cutscene_layout.h"
 
-#include "mode/status/chara_pool.h"
+#include "status/chara_pool.h"
 
 namespace {
 

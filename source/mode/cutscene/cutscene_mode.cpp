@@ -7,7 +7,7 @@
 #include "gfx/brightness.h"
 #include "gfx/draw2d.h"
 #include "mode/message/dialogue.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

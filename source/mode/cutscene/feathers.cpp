@@ -7,7 +7,7 @@
 #include "control/chara_param.h"
 #include "gfx/sprite.h"
 #include "mode/cutscene/cutscene_layout.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "mode/status/player_status.h"
+#include "status/player_status.h"
 
 using DemoScript = std::span<const int16_t>;
 

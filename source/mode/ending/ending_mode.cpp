@@ -1,8 +1,8 @@
 #include "mode/ending/ending_mode.h"
 
 #include "mode/name_entry/name_entry.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 
 void CMLEnding::Init() {
     const int side = CGameStatus::GetMainSide();

@@ -12,9 +12,9 @@
 #include "io/bios.h"
 #include "mode/cutscene/cutscene_layout.h"
 #include "mode/ending/staff_roll_layout.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
 #include "snd/sound_mgr.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "mode/message/dialogue.h"
 #include "mode/name_entry/name_entry.h"
 #include "mode/portrait/portrait_banks.h"
-#include "mode/status/credit_prompt.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
+#include "status/credit_prompt.h"
+#include "status/game_status.h"
 
 using namespace game_over_layout;
 

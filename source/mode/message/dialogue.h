@@ -4,7 +4,7 @@
 #include <span>
 
 #include "mode/message/dialogue_content.h"
-#include "mode/status/player_status.h"
+#include "status/player_status.h"
 
 // The rows that the scripts of a kind of scene address.
 std::span<const MessageRow> GetSceneMessage(StoryScene kind, int chara);

@@ -4,7 +4,7 @@
 
 #include "io/bios.h"
 #include "mode/name_entry/name_entry.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

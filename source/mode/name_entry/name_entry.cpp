@@ -7,7 +7,7 @@
 #include "io/bios.h"
 #include "mode/name_entry/initials_content.h"
 #include "mode/name_entry/name_entry_layout.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "mode/name_entry/initials_content.h"
 #include "mode/portrait/portrait_draw.h"
 #include "mode/ranking/ranking_motion.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 using namespace ranking_layout;
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "mode/status/chara_pool.h"
+#include "status/chara_pool.h"
 
 struct GridCell {
     int column = 0;

@@ -8,8 +8,8 @@
 #include "NVM/nv_mem.h"
 #include "base/math.h"
 #include "io/bios.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 
 using namespace select_grid;
 

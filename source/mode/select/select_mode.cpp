@@ -14,8 +14,8 @@
 #include "gfx/brightness.h"
 #include "gfx/draw2d.h"
 #include "gfx/keyframes.h"
-#include "mode/status/game_status.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 
 namespace {
 

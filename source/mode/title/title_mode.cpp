@@ -19,10 +19,10 @@
 #include "gfx/movie.h"
 #include "gfx/sprite.h"
 #include "mode/ranking/ranking_display.h"
-#include "mode/status/credit_prompt.h"
-#include "mode/status/game_status.h"
 #include "mode/title/title_layout.h"
 #include "snd/sound.h"
+#include "status/credit_prompt.h"
+#include "status/game_status.h"
 
 using enum AttractState;
 

@@ -7,7 +7,7 @@
 #include "gfx/draw2d.h"
 #include "gfx/motion.h"
 #include "gfx/renderer.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 using namespace winner_layout;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gfx/layout.h"
-#include "mode/status/player_status.h"
+#include "status/player_status.h"
 
 namespace winner_layout {
 

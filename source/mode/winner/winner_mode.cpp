@@ -14,9 +14,9 @@
 #include "gfx/sprite_group.h"
 #include "mode/message/dialogue.h"
 #include "mode/portrait/portrait_banks.h"
-#include "mode/status/game_status.h"
 #include "mode/winner/score_tally.h"
 #include "snd/sound.h"
+#include "status/game_status.h"
 
 using namespace winner_layout;
 

@@ -4,7 +4,7 @@
 #include "NVM/nv_mem.h"
 #include "base/game_limits.h"
 #include "base/math.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "NVM/records.h"
 #include "base/game_limits.h"
 #include "io/board_types.h"
-#include "mode/status/chara_pool.h"
-#include "mode/status/player_status.h"
+#include "status/chara_pool.h"
+#include "status/player_status.h"
 
 // Governs a second player's joining.
 struct EntryFlags {

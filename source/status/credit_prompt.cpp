@@ -1,10 +1,10 @@
-#include "mode/status/credit_prompt.h"
+#include "status/credit_prompt.h"
 
 #include <atomic>
 
 #include "NVM/nv_mem.h"
 #include "io/bios.h"
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The operator's settings, read from the backup memory and answered as the game asks for them.
-#include "mode/status/settings.h"
+#include "status/settings.h"
 
 #include "NVM/nv_mem.h"
 #include "base/math.h"
-#include "mode/status/game_status.h"
-#include "mode/status/pad_assignment.h"
+#include "status/game_status.h"
+#include "status/pad_assignment.h"
 
 namespace {
 

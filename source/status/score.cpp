@@ -1,8 +1,8 @@
 // A player's score and straight wins.
 #include <algorithm>
 
-#include "mode/status/game_status.h"
-#include "mode/status/status_needs.h"
+#include "status/game_status.h"
+#include "status/status_needs.h"
 
 namespace {
 

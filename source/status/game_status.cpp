@@ -1,10 +1,10 @@
-#include "mode/status/game_status.h"
+#include "status/game_status.h"
 
 #include <algorithm>
 
-#include "mode/status/settings.h"
-#include "mode/status/status_needs.h"
 #include "snd/sound.h"
+#include "status/settings.h"
+#include "status/status_needs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Who may start, and what each player's credit line has to say. The credits themselves are the board layer's.
 #pragma once
 
-#include "mode/status/player_status.h"
+#include "status/player_status.h"
 
 // The player's slot is slot 0 when the chute is shared; only GetCoinCount always reads the player's own.
 int GetCreditCount(int player);

@@ -1,4 +1,4 @@
-#include "mode/status/chara_pool.h"
+#include "status/chara_pool.h"
 
 #include "base/random.h"
 

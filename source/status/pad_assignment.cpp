@@ -1,4 +1,4 @@
-#include "mode/status/pad_assignment.h"
+#include "status/pad_assignment.h"
 
 #include "io/pads.h"
 

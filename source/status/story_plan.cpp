@@ -1,11 +1,11 @@
-#include "mode/status/story_plan.h"
+#include "status/story_plan.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "base/random.h"
-#include "mode/status/game_status.h"
-#include "mode/status/status_needs.h"
+#include "status/game_status.h"
+#include "status/status_needs.h"
 
 namespace {
 
