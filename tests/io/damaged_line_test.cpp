@@ -7,25 +7,14 @@
 #include <vector>
 
 #include "tests/io/bench_board.h"
+#include "tests/io/board_packets.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
 using host::LineFault;
 
 constexpr BoardInputWord kSentWord = SwitchOf(0, button::kB) | SwitchOf(1, button::kRight);
 constexpr BoardInputWord kMarkerWord = SwitchOf(0, button::kA);
-
-Bytes Report(BoardInputWord word) {
-    return {0x76,
-            0xFD,
-            0x08,
-            static_cast<uint8_t>(word),
-            static_cast<uint8_t>(word >> 8),
-            static_cast<uint8_t>(word >> 16),
-            static_cast<uint8_t>(word >> 24),
-            0x42};
-}
 
 struct PacketKind {
     const char* name;
