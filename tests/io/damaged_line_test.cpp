@@ -131,6 +131,23 @@ TEST_F(QuietBoard, AReadReplyCutShortHoldsTheReportsBehindItNoLongerThanTheRingK
     EXPECT_TRUE(io.bios.IsOn(0, button::kC));
 }
 
+// A report cut after its length, then a short answer whose start byte was damaged, reads as one whole report, and
+// books a coin. The answer's command closes switches that no board has, and the second D only a pad closes.
+TEST_F(QuietBoard, AReportThatClosesSwitchesNoBoardHasIsRefusedAndThePacketBehindItRead) {
+    const PacketKind kRefused[] = {
+        {"report cut, then a failed write", {0x76, 0xFD, 0x08, 0x23, 0xFA, 0x05, 0x7F, 0x42}},
+        {"report cut, then a busy read reply", {0x76, 0xFD, 0x08, 0x23, 0xFB, 0x05, 0x00, 0x42}},
+        {"pad's second D", Report(SwitchOf(1, button::kPadD))},
+    };
+    for (const PacketKind& refused : kRefused) {
+        board.Inject(refused.bytes);
+        board.Inject(Report(kMarkerWord));
+        EXPECT_EQ(PollForReports(), std::vector{kMarkerWord}) << refused.name;
+        Poll(2);
+    }
+    EXPECT_EQ(Slot(0).totalCoins + Slot(1).totalCoins, 0u);
+}
+
 // A byte changed inside a report cannot be told from a press; TEST alone takes the cabinet out of play, so it waits
 // for a second report.
 TEST_F(QuietBoard, TestCountsFromItsSecondReportAndServiceFromItsFirst) {
