@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <iterator>
 #include <random>
 #include <string>
@@ -165,7 +167,9 @@ TEST_F(QuietBoard, TestCountsFromItsSecondReportAndServiceFromItsFirst) {
     }
 }
 
-TEST(NoisyLine, OnePacketInTwentyDamagedNeverOpensTheTestMenuNorCountsACoin) {
+// A report that the line loses takes its press and its coin with it, so most of them come, and late at worst; but none
+// comes that was not made.
+TEST(NoisyLine, OnePacketInTwentyDamagedLosesFewPressesAndCoinsAndMakesUpNoneNorOpensTheTestMenu) {
     BenchBoard bench;
     bench.Open();
     ASSERT_TRUE(bench.PollUntilIdle());
@@ -174,17 +178,52 @@ TEST(NoisyLine, OnePacketInTwentyDamagedNeverOpensTheTestMenuNorCountsACoin) {
         return random() % 20 == 0 ? host::NthLineFault(random()) : LineFault::None;
     };
     constexpr uint16_t kPlayed[] = {button::kA, button::kB, button::kC, button::kD, button::kUp, button::kRight};
-    for (int poll = 0; poll < 20'000; ++poll) {
+    constexpr uint16_t kPlayedMask = button::kA | button::kB | button::kC | button::kD | button::kUp | button::kRight;
+    constexpr int kPolls = 20'000;
+    constexpr int kCoinPeriod = 50;
+    // A report delayed on the line, and those behind it, come within so many polls.
+    constexpr int kCoinWindow = 8;
+    // Half the faults lose the packet, so about one report in forty is lost; with this seed 2.4 % of the presses.
+    constexpr int kLeastArrivingPercent = 90;
+
+    int pressesMade = 0;
+    int pressesSeen = 0;
+    BoardInputWord lastPlayed = 0;
+    std::array<uint32_t, kPlayerCount> coinsInserted{};
+    std::array<int, kPlayerCount> lastCoinPoll{};
+    for (int poll = 0; poll < kPolls; ++poll) {
         // Bookkeeping keeps the line busy with writes and their acknowledgements.
         if (poll % 8 == 0) bench.memory.CountCredit(CreditKind::Service);
-        const BoardInputWord switches = SwitchOf(random() % 2, kPlayed[random() % std::size(kPlayed)]);
+        const BoardInputWord played = SwitchOf(random() % 2, kPlayed[random() % std::size(kPlayed)]);
+        pressesMade += played != lastPlayed;
+        lastPlayed = played;
+        BoardInputWord switches = played;
+        if (poll % kCoinPeriod == 0) {
+            const int chute = poll / kCoinPeriod % kPlayerCount;
+            switches |= SwitchOf(chute, button::kCoin);
+            ++coinsInserted[chute];
+            lastCoinPoll[chute] = poll;
+        }
+
+        std::array<uint32_t, kPlayerCount> booked{};
+        for (int slot = 0; slot < kPlayerCount; ++slot)
+            booked[slot] = bench.Slot(slot).totalCoins;
         bench.board.SetSwitches(switches, true);
         bench.Poll();
         bench.board.SetSwitches(switches, false);
         ASSERT_FALSE(bench.io.bios.IsOn(kSystemButtons, button::kTest)) << poll;
+        for (int player = 0; player < kPlayerCount; ++player) {
+            pressesSeen += std::popcount(static_cast<unsigned>(bench.io.bios.GetTrigger(player) & kPlayedMask));
+            const uint32_t total = bench.Slot(player).totalCoins;
+            if (total == booked[player]) continue;
+            EXPECT_LE(poll - lastCoinPoll[player], kCoinWindow) << "a coin of player " << player + 1 << " at " << poll;
+            EXPECT_LE(total, coinsInserted[player]) << "player " << player + 1 << " at " << poll;
+        }
     }
-    EXPECT_EQ(bench.Slot(0).totalCoins + bench.Slot(1).totalCoins, 0u);
-    EXPECT_EQ(bench.Slot(0).credits + bench.Slot(1).credits, 0);
+    EXPECT_GE(pressesSeen * 100, pressesMade * kLeastArrivingPercent);
+    EXPECT_LE(pressesSeen, pressesMade);
+    for (int slot = 0; slot < kPlayerCount; ++slot)
+        EXPECT_GE(bench.Slot(slot).totalCoins * 100, coinsInserted[slot] * kLeastArrivingPercent) << slot;
 }
 
 }  // namespace
