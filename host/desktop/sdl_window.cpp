@@ -20,37 +20,6 @@ constexpr auto kEventPeriod = milliseconds(2);
 // After a longer stall the game goes on from now, rather than racing to catch up.
 constexpr auto kMaxLag = FramePeriod(4);
 
-struct KeyBinding {
-    SDL_Scancode key;
-    BoardInputWord switches;
-};
-
-// By position, so the layout of the keyboard does not matter.
-constexpr KeyBinding kKeys[] = {
-    {SDL_SCANCODE_W, SwitchOf(0, button::kUp)},
-    {SDL_SCANCODE_A, SwitchOf(0, button::kLeft)},
-    {SDL_SCANCODE_S, SwitchOf(0, button::kDown)},
-    {SDL_SCANCODE_D, SwitchOf(0, button::kRight)},
-    {SDL_SCANCODE_F, SwitchOf(0, button::kA)},
-    {SDL_SCANCODE_G, SwitchOf(0, button::kB)},
-    {SDL_SCANCODE_H, SwitchOf(0, button::kC)},
-    {SDL_SCANCODE_J, SwitchOf(0, button::kD)},
-    {SDL_SCANCODE_1, SwitchOf(0, button::kStart)},
-    {SDL_SCANCODE_5, SwitchOf(0, button::kCoin)},
-    {SDL_SCANCODE_UP, SwitchOf(1, button::kUp)},
-    {SDL_SCANCODE_LEFT, SwitchOf(1, button::kLeft)},
-    {SDL_SCANCODE_DOWN, SwitchOf(1, button::kDown)},
-    {SDL_SCANCODE_RIGHT, SwitchOf(1, button::kRight)},
-    {SDL_SCANCODE_M, SwitchOf(1, button::kA)},
-    {SDL_SCANCODE_COMMA, SwitchOf(1, button::kB)},
-    {SDL_SCANCODE_PERIOD, SwitchOf(1, button::kC)},
-    {SDL_SCANCODE_SLASH, SwitchOf(1, button::kD)},
-    {SDL_SCANCODE_2, SwitchOf(1, button::kStart)},
-    {SDL_SCANCODE_6, SwitchOf(1, button::kCoin)},
-    {SDL_SCANCODE_9, kServiceSwitch},
-    {SDL_SCANCODE_F2, kTestSwitch},
-};
-
 bool Complain(const char* problem, const char* reason) {
     std::fprintf(stderr, "qv1: %s: %s\n", problem, reason);
     return false;
@@ -174,9 +143,11 @@ void SdlWindow::OnKey(const SDL_KeyboardEvent& key) {
         const bool filling = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
         SDL_SetWindowFullscreen(window, filling ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    for (const KeyBinding& binding : kKeys) {
-        if (binding.key == key.keysym.scancode) board.SetSwitches(binding.switches, down);
-    }
+    const BoardInputWord before = keys.Closed();
+    if (!keys.Move(key.keysym.scancode, down)) return;
+    const BoardInputWord after = keys.Closed();
+    board.SetSwitches(after & ~before, true);
+    board.SetSwitches(before & ~after, false);
 }
 
 void SdlWindow::Close() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/board/virtual_board.h"
+#include "host/desktop/key_switches.h"
 #include "host/desktop/sdl_pads.h"
 #include "platform/window.h"
 
@@ -45,6 +46,7 @@ private:
 
     VirtualBoard& board;
     SdlPads& pads;
+    KeySwitches keys;  // Worked by the event loop alone.
     std::string className;
     std::string caption;
     std::atomic<bool> openRequested = false;

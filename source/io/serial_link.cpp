@@ -46,15 +46,24 @@ bool IsBoardHead(std::span<const uint8_t> bytes) {
     return HasReplyHead(bytes) && ReplyLengthTable[bytes[kCommandAt]] != 0 && HasPlausibleLength(bytes);
 }
 
-// The protocol has no checksum, so a report cut short and followed by the next packet's first bytes can look whole.
-// The switch word of such a splice holds that packet's start byte, which no real report can: 0x76 closes up and down
-// together in a player's low byte, and switches that are not wired in the high byte. The answer is where the next
-// packet starts, or the end of the report when it is whole.
+// Switches that no board sets: three bits of each half are not wired, and the second D is closed by a pad alone,
+// after the report has come.
+constexpr uint16_t kUnwiredBits = 0x0E00 | button::kPadD;
+constexpr BoardInputWord kUnwiredSwitches = SwitchOf(0, kUnwiredBits) | SwitchOf(1, kUnwiredBits);
+
+// The protocol has no checksum, so a report cut short and followed by the next packet's bytes can look whole. The
+// switch word of such a splice holds bytes that no real report can: the next packet's start byte, which closes up and
+// down together in a player's low byte and unwired switches in the high byte; or, when that start byte was damaged
+// too, the command behind it, which closes unwired switches (an answer to a write or a read has FA or FB there). The
+// answer is where the next packet may start: at a start byte within the word, or, with none there, at the report's
+// second byte, for the report is no packet; and the end of the report when it is whole.
 size_t ReportCutAt(std::span<const uint8_t> packet) {
     if (Command{packet[kCommandAt]} != Command::InputReport) return packet.size();
     const auto word = packet.subspan(kPayloadAt, sizeof(BoardInputWord));
     const auto start = std::ranges::find(word, kReplyStart);
-    return start == word.end() ? packet.size() : kPayloadAt + (start - word.begin());
+    if (start != word.end()) return kPayloadAt + (start - word.begin());
+    const bool unwired = (ByteReader(word).U32() & kUnwiredSwitches) != 0;
+    return unwired ? kCommandAt : packet.size();
 }
 
 bool IsLive(RequestState state) {
@@ -173,7 +182,10 @@ void CQBSerial::Parse() {
 
         const std::span<const uint8_t> packet = Held().first(length);
         if (const size_t cutAt = ReportCutAt(packet); cutAt < length) {
-            Discard(cutAt);
+            // Nothing before the cut is a packet, and the rest is looked for at once, as behind any cut packet.
+            Discard(cutAt - 1);
+            LoseSync();
+            if (!Sync()) return;
             continue;
         }
         if (!TakePacket(packet)) return LoseSync();
@@ -181,6 +193,8 @@ void CQBSerial::Parse() {
     }
 }
 
+// Takes the whole packet at the front of the buffer, whose frame Parse has checked: a head that a packet of the board
+// can have, every byte that its length counts, the end byte, and for a report a word that no splice makes.
 // False for a packet that casts doubt on the link.
 bool CQBSerial::TakePacket(std::span<const uint8_t> packet) {
     const Command command{packet[kCommandAt]};

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "NVM/system_area.h"
 #include "tests/io/bench_board.h"
+#include "tests/io/board_packets.h"
 #include "tests/support/temp_folder.h"
 
 using host::LineFault;
@@ -64,9 +66,9 @@ TEST_F(Backup, AReadReplySplicedFromACutOneAndThePacketsAfterItStaysOutOfTheMirr
     Open();
     Poll();
 
-    std::vector<uint8_t> splice = {0x76, 0xFB, 5 + protocol::kMaxFramRead, image[0], image[1], image[2]};
+    Bytes splice = {0x76, 0xFB, 5 + protocol::kMaxFramRead, image[0], image[1], image[2]};
     for (int report = 0; report < 29; ++report)
-        splice.insert(splice.end(), {0x76, 0xFD, 0x08, 0x40, 0x00, 0x00, 0x00, 0x42});
+        std::ranges::copy(Report(kTestSwitch), std::back_inserter(splice));
     splice.insert(splice.end(), {0x76, 0x01, 0x06, 0x00, 0x70, 0x42});
     ASSERT_EQ(splice.size(), 5 + protocol::kMaxFramRead);
     board.Inject(splice);
@@ -78,8 +80,9 @@ TEST_F(Backup, AReadReplySplicedFromACutOneAndThePacketsAfterItStaysOutOfTheMirr
 // The chip's bytes may look like packets, and read the same each time.
 TEST_F(Backup, ChipBytesThatLookLikePacketsLoadIntoTheMirror) {
     std::vector<uint8_t> image(backup::kImageSize);
-    for (size_t at = 0; at + 8 <= image.size(); at += 8)
-        std::ranges::copy(std::array<uint8_t, 8>{0x76, 0xFD, 0x08, 0x40, 0x00, 0x00, 0x00, 0x42}, image.begin() + at);
+    const Bytes report = Report(kTestSwitch);
+    for (size_t at = 0; at + report.size() <= image.size(); at += report.size())
+        std::ranges::copy(report, image.begin() + at);
     board.chip.Write(0, image);
     Start();
     EXPECT_TRUE(ChipMatchesMirror(*this));

@@ -1,49 +1,52 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/io/bench_board.h"
+#include "tests/io/board_packets.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
 using host::LineFault;
 
 constexpr BoardInputWord kSentWord = SwitchOf(0, button::kB) | SwitchOf(1, button::kRight);
 constexpr BoardInputWord kMarkerWord = SwitchOf(0, button::kA);
 
-Bytes Report(BoardInputWord word) {
-    return {0x76,
-            0xFD,
-            0x08,
-            static_cast<uint8_t>(word),
-            static_cast<uint8_t>(word >> 8),
-            static_cast<uint8_t>(word >> 16),
-            static_cast<uint8_t>(word >> 24),
-            0x42};
-}
-
 struct PacketKind {
     const char* name;
     Bytes bytes;
+    // The polls by which the packets behind it come late, after a cut packet. Cut after its command, its length byte is
+    // the next start byte, 118, which a read reply can have, and the link waits three polls for the tail.
+    int lateCutAfterCommand = 0;
+    // Behind a start byte alone, its command is taken for the length: below the least length, the link drops a byte and
+    // stops for this poll.
+    int lateBehindStartByte = 0;
+    // An error status makes the link find its way back once again.
+    int lateBehindCut = 0;
 };
 
 // Every kind of packet that the board sends this host.
 const PacketKind kBoardPackets[] = {
-    {"input report", Report(kSentWord)},
-    {"status reply", {0x76, 0x01, 0x06, 0x00, 0x70, 0x42}},
-    {"busy status reply", {0x76, 0x01, 0x06, 0x00, 0x00, 0x42}},
-    {"sync reply", {0x76, 0x08, 0x06, 0x02, 0x70, 0x42}},
-    {"mode reply", {0x76, 0xFE, 0x06, 0x00, 0x70, 0x42}},
-    {"read reply", {0x76, 0xFB, 0x07, 0x11, 0x42, 0x70, 0x42}},
-    {"busy read reply", {0x76, 0xFB, 0x05, 0x00, 0x42}},
-    {"write acknowledgement", {0x76, 0xFA, 0x05, 0x70, 0x42}},
-    {"failed write", {0x76, 0xFA, 0x05, 0x7F, 0x42}},
+    {.name = "input report", .bytes = Report(kSentWord)},
+    {.name = "status reply", .bytes = {0x76, 0x01, 0x06, 0x00, 0x70, 0x42}, .lateBehindStartByte = 1},
+    {.name = "busy status reply", .bytes = {0x76, 0x01, 0x06, 0x00, 0x00, 0x42}, .lateBehindStartByte = 1},
+    {.name = "sync reply", .bytes = {0x76, 0x08, 0x06, 0x02, 0x70, 0x42}},
+    {.name = "mode reply", .bytes = {0x76, 0xFE, 0x06, 0x00, 0x70, 0x42}},
+    {.name = "read reply", .bytes = {0x76, 0xFB, 0x07, 0x11, 0x42, 0x70, 0x42}, .lateCutAfterCommand = 3},
+    {.name = "busy read reply", .bytes = {0x76, 0xFB, 0x05, 0x00, 0x42}, .lateCutAfterCommand = 3},
+    {.name = "write acknowledgement", .bytes = {0x76, 0xFA, 0x05, 0x70, 0x42}},
+    {.name = "failed write", .bytes = {0x76, 0xFA, 0x05, 0x7F, 0x42}, .lateBehindCut = 1},
 };
+
+// The poll on which a report came, counted from the one that its bytes were laid on the line for, and its word.
+using Arrival = std::pair<int, BoardInputWord>;
 
 // A board that says nothing unasked, so that the line carries only what a test puts on it.
 struct QuietBoard : testing::Test, BenchBoard {
@@ -66,50 +69,37 @@ struct QuietBoard : testing::Test, BenchBoard {
     }
 };
 
-TEST_F(QuietBoard, NoPacketCutShortMakesAReportWithThePacketsAfterIt) {
+// A cut packet, then maybe another, then a report: the reports that were sent come in order, and in the same poll,
+// but where a packet's column says otherwise.
+TEST_F(QuietBoard, NoPacketCutShortMakesAReportWithThePacketsAfterItNorHoldsThemBackLongerThanItsColumnSays) {
+    std::vector<const PacketKind*> nextKinds = {nullptr};
+    for (const PacketKind& next : kBoardPackets)
+        nextKinds.push_back(&next);
     for (const PacketKind& cut : kBoardPackets) {
         for (size_t kept = 1; kept < cut.bytes.size(); ++kept) {
-            for (const PacketKind& next : kBoardPackets) {
-                const std::string place =
-                    std::string(cut.name) + " cut to " + std::to_string(kept) + ", then " + next.name;
+            for (const PacketKind* next : nextKinds) {
                 board.Inject(std::span(cut.bytes).first(kept));
-                board.Inject(next.bytes);
+                if (next != nullptr) board.Inject(next->bytes);
                 board.Inject(Report(kMarkerWord));
 
-                // The reports that were sent come in order, and soon. The longest wait is three polls for the tail of
-                // a read reply cut after its command, whose length byte is then the next start byte, 118; and one more
-                // when a failed write follows, which makes the link find its way back once again.
-                std::vector<BoardInputWord> expected;
-                if (next.bytes == Report(kSentWord)) expected.push_back(kSentWord);
-                expected.push_back(kMarkerWord);
-                std::vector<BoardInputWord> taken;
-                for (int poll = 0; poll < 5; ++poll) {
-                    const std::vector<BoardInputWord> words = PollForReports();
-                    taken.insert(taken.end(), words.begin(), words.end());
+                int late = kept == protocol::kLengthAt ? cut.lateCutAfterCommand : 0;
+                if (next != nullptr) late += next->lateBehindCut + (kept == 1 ? next->lateBehindStartByte : 0);
+                std::vector<Arrival> expected;
+                if (next != nullptr && next->bytes == Report(kSentWord)) expected.emplace_back(late, kSentWord);
+                expected.emplace_back(late, kMarkerWord);
+                std::vector<Arrival> taken;
+                for (int poll = 0; poll < 6; ++poll) {
+                    for (const BoardInputWord word : PollForReports())
+                        taken.emplace_back(poll, word);
                 }
-                EXPECT_EQ(taken, expected) << place;
+                EXPECT_EQ(taken, expected)
+                    << cut.name << " cut to " << kept << ", then " << (next != nullptr ? next->name : "nothing");
                 Poll(3);
             }
         }
     }
     EXPECT_EQ(Slot(0).totalCoins + Slot(1).totalCoins, 0u);
     EXPECT_FALSE(io.bios.IsOn(kSystemButtons, button::kTest));
-}
-
-// Only a read reply cut after its command, whose length is then the report's start byte, waits for a tail that may yet
-// come; the report behind any other cut packet comes in the same poll.
-TEST_F(QuietBoard, TheReportBehindAPacketCutShortComesInTheSamePoll) {
-    for (const PacketKind& cut : kBoardPackets) {
-        for (size_t kept = 1; kept < cut.bytes.size(); ++kept) {
-            const bool awaitsTail = cut.bytes[protocol::kCommandAt] == 0xFB && kept == protocol::kLengthAt;
-            board.Inject(std::span(cut.bytes).first(kept));
-            board.Inject(Report(kMarkerWord));
-            const std::vector<BoardInputWord> expected =
-                awaitsTail ? std::vector<BoardInputWord>{} : std::vector{kMarkerWord};
-            EXPECT_EQ(PollForReports(), expected) << cut.name << " cut to " << kept;
-            Poll(4);
-        }
-    }
 }
 
 // A report cut after its command takes the next start byte for its length, 118. Such a backlog comes in at once
@@ -142,6 +132,23 @@ TEST_F(QuietBoard, AReadReplyCutShortHoldsTheReportsBehindItNoLongerThanTheRingK
     EXPECT_TRUE(io.bios.IsOn(0, button::kC));
 }
 
+// A report cut after its length, then a short answer whose start byte was damaged, reads as one whole report, and
+// books a coin. The answer's command closes switches that no board has, and the second D only a pad closes.
+TEST_F(QuietBoard, AReportThatClosesSwitchesNoBoardHasIsRefusedAndThePacketBehindItRead) {
+    const PacketKind kRefused[] = {
+        {.name = "report cut, then a failed write", .bytes = {0x76, 0xFD, 0x08, 0x23, 0xFA, 0x05, 0x7F, 0x42}},
+        {.name = "report cut, then a busy read reply", .bytes = {0x76, 0xFD, 0x08, 0x23, 0xFB, 0x05, 0x00, 0x42}},
+        {.name = "pad's second D", .bytes = Report(SwitchOf(1, button::kPadD))},
+    };
+    for (const PacketKind& refused : kRefused) {
+        board.Inject(refused.bytes);
+        board.Inject(Report(kMarkerWord));
+        EXPECT_EQ(PollForReports(), std::vector{kMarkerWord}) << refused.name;
+        Poll(2);
+    }
+    EXPECT_EQ(Slot(0).totalCoins + Slot(1).totalCoins, 0u);
+}
+
 // A byte changed inside a report cannot be told from a press; TEST alone takes the cabinet out of play, so it waits
 // for a second report.
 TEST_F(QuietBoard, TestCountsFromItsSecondReportAndServiceFromItsFirst) {
@@ -160,7 +167,9 @@ TEST_F(QuietBoard, TestCountsFromItsSecondReportAndServiceFromItsFirst) {
     }
 }
 
-TEST(NoisyLine, OnePacketInTwentyDamagedNeverOpensTheTestMenuNorCountsACoin) {
+// A report that the line loses takes its press and its coin with it, so most of them come, and late at worst; but none
+// comes that was not made.
+TEST(NoisyLine, OnePacketInTwentyDamagedLosesFewPressesAndCoinsAndMakesUpNoneNorOpensTheTestMenu) {
     BenchBoard bench;
     bench.Open();
     ASSERT_TRUE(bench.PollUntilIdle());
@@ -169,17 +178,52 @@ TEST(NoisyLine, OnePacketInTwentyDamagedNeverOpensTheTestMenuNorCountsACoin) {
         return random() % 20 == 0 ? host::NthLineFault(random()) : LineFault::None;
     };
     constexpr uint16_t kPlayed[] = {button::kA, button::kB, button::kC, button::kD, button::kUp, button::kRight};
-    for (int poll = 0; poll < 20'000; ++poll) {
+    constexpr uint16_t kPlayedMask = button::kA | button::kB | button::kC | button::kD | button::kUp | button::kRight;
+    constexpr int kPolls = 20'000;
+    constexpr int kCoinPeriod = 50;
+    // A report delayed on the line, and those behind it, come within so many polls.
+    constexpr int kCoinWindow = 8;
+    // Half the faults lose the packet, so about one report in forty is lost; with this seed 2.4 % of the presses.
+    constexpr int kLeastArrivingPercent = 90;
+
+    int pressesMade = 0;
+    int pressesSeen = 0;
+    BoardInputWord lastPlayed = 0;
+    std::array<uint32_t, kPlayerCount> coinsInserted{};
+    std::array<int, kPlayerCount> lastCoinPoll{};
+    for (int poll = 0; poll < kPolls; ++poll) {
         // Bookkeeping keeps the line busy with writes and their acknowledgements.
         if (poll % 8 == 0) bench.memory.CountCredit(CreditKind::Service);
-        const BoardInputWord switches = SwitchOf(random() % 2, kPlayed[random() % std::size(kPlayed)]);
+        const BoardInputWord played = SwitchOf(random() % 2, kPlayed[random() % std::size(kPlayed)]);
+        pressesMade += played != lastPlayed;
+        lastPlayed = played;
+        BoardInputWord switches = played;
+        if (poll % kCoinPeriod == 0) {
+            const int chute = poll / kCoinPeriod % kPlayerCount;
+            switches |= SwitchOf(chute, button::kCoin);
+            ++coinsInserted[chute];
+            lastCoinPoll[chute] = poll;
+        }
+
+        std::array<uint32_t, kPlayerCount> booked{};
+        for (int slot = 0; slot < kPlayerCount; ++slot)
+            booked[slot] = bench.Slot(slot).totalCoins;
         bench.board.SetSwitches(switches, true);
         bench.Poll();
         bench.board.SetSwitches(switches, false);
         ASSERT_FALSE(bench.io.bios.IsOn(kSystemButtons, button::kTest)) << poll;
+        for (int player = 0; player < kPlayerCount; ++player) {
+            pressesSeen += std::popcount(static_cast<unsigned>(bench.io.bios.GetTrigger(player) & kPlayedMask));
+            const uint32_t total = bench.Slot(player).totalCoins;
+            if (total == booked[player]) continue;
+            EXPECT_LE(poll - lastCoinPoll[player], kCoinWindow) << "a coin of player " << player + 1 << " at " << poll;
+            EXPECT_LE(total, coinsInserted[player]) << "player " << player + 1 << " at " << poll;
+        }
     }
-    EXPECT_EQ(bench.Slot(0).totalCoins + bench.Slot(1).totalCoins, 0u);
-    EXPECT_EQ(bench.Slot(0).credits + bench.Slot(1).credits, 0);
+    EXPECT_GE(pressesSeen * 100, pressesMade * kLeastArrivingPercent);
+    EXPECT_LE(pressesSeen, pressesMade);
+    for (int slot = 0; slot < kPlayerCount; ++slot)
+        EXPECT_GE(bench.Slot(slot).totalCoins * 100, coinsInserted[slot] * kLeastArrivingPercent) << slot;
 }
 
 }  // namespace
