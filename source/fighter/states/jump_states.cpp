@@ -194,7 +194,7 @@ void StartTakeOff(const SpawnContext& ctx) {
 
     if (IsHighJump(variant)) return BeginHighJump(fighter);
     if (variant == MoveVariant::DoubleJump) return BeginDoubleJump(fighter);
-    if (variant >= MoveVariant::WallJump && variant <= MoveVariant::WallRecoveryDive)
+    if (IsBetween(variant, MoveVariant::WallJump, MoveVariant::WallRecoveryDive))
         fighter.SetFlag(StateFlag::WallJumpUsed);
     PlayCharaSE(fighter.character, CharaSe::Jump);
 }
