@@ -45,6 +45,8 @@ void Prop::Set(int newValue) {
 int Prop::Stepped(int direction) const {
     int stepped = Get();
     WrapAdd(stepped, direction, min, max);
+    // A stored value far enough below the range leaves a negative remainder, which one turn more brings into it.
+    if (stepped < min && min <= max) stepped += max - min + 1;
     return stepped;
 }
 

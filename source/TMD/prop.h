@@ -42,8 +42,8 @@ public:
     void Set(int newValue);
     int GetPrevious() const { return previous; }
 
-    // Up or down by one, round the range. A stored value outside it moves by the same modular sum, which may take
-    // a second step to bring it into range.
+    // Up or down by one, round the range. A stored value outside it takes the same sum, counted round the range so
+    // that it lands inside.
     int Stepped(int direction) const;
 
     // A number is printed as it is, even out of range; a name that the table lacks is "?".

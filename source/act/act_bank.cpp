@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/file_loader.h"
+#include "base/math.h"
 #include "base/trace.h"
 #include "gfx/game_graphics.h"
 
@@ -24,7 +25,7 @@ Bank& GetBank(int bank) {
 }
 
 bool IsActFileIndex(CharaId index) {
-    return index >= 0 && index <= Chara::kSelectBank;
+    return IsBetween(index, 0, Chara::kSelectBank);
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ const ActPile& CAct::GetPile(int index) const {
 }
 
 int CAct::GetFrameCount(int act) const {
-    return act >= 0 && act <= kLastAct ? tables.frameCounts[act] : -1;
+    return IsBetween(act, 0, kLastAct) ? tables.frameCounts[act] : -1;
 }
 
 void CActMgr::Create() {

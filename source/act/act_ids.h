@@ -2,6 +2,8 @@
 // strength, a power level or a direction to the family's first act.
 #pragma once
 
+#include "base/math.h"
+
 inline constexpr int kNoAct = -1;
 
 // Acts of a character's own bank.
@@ -148,10 +150,6 @@ inline constexpr int kDrawPose = 2368;
 inline constexpr int kLostByDrawPose = 2375;
 }  // namespace BodyAct
 
-constexpr bool IsActInRange(int act, int first, int last) {
-    return act >= first && act <= last;
-}
-
 constexpr bool IsTalisDashAct(int act) {
-    return IsActInRange(act, BodyAct::kDashUp, BodyAct::kDashUpBack);
+    return IsBetween(act, BodyAct::kDashUp, BodyAct::kDashUpBack);
 }

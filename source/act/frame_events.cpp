@@ -207,7 +207,7 @@ CTcb* SpawnKeyChild(CFighter& fighter, ChildBinding binding, int act, ChildBank 
     if (child == nullptr) return nullptr;
 
     const CTcb& body = *fighter.body;
-    const bool recovering = IsActInRange(body.act, BodyAct::kAirRecovery, BodyAct::kAirRecoveryBack);
+    const bool recovering = IsBetween(body.act, BodyAct::kAirRecovery, BodyAct::kAirRecoveryBack);
     if (recovering && bank == ChildBank::Effects && act == EffectAct::kAirRecoveryFlash) {
         child->flags.Set(TcbFlag::FollowOwner);
         CopyObjectPlacement(*child, body, body.childOffsetX, body.childOffsetY);

@@ -110,7 +110,7 @@ int CTcb::Draw(bool heightTint) const {
     draw.heightTint = heightTint;
     draw.silhouette = flags.Test(TcbFlag::Silhouette);
     for (const OversizedActs& row : kOversizedActs) {
-        if (row.chara != character || !IsActInRange(act, row.firstAct, row.lastAct)) continue;
+        if (row.chara != character || !IsBetween(act, row.firstAct, row.lastAct)) continue;
         draw.extraWidth = row.extraWidth;
         draw.extraHeight = row.extraHeight;
     }

@@ -3,6 +3,7 @@
 
 #include "act/act_bank.h"
 #include "act/tcb.h"
+#include "base/math.h"
 #include "battle/battle_loader.h"
 #include "battle/camera/camera.h"
 #include "battle/presentation/announce.h"
@@ -97,7 +98,7 @@ void QueueChild(CTcb& object, ChildBank bank, int act) {
 
 bool IsAnnouncingAct(int act) {
     return std::ranges::any_of(kAnnouncingActs,
-                               [act](const ActRange& range) { return IsActInRange(act, range.first, range.last); });
+                               [act](const ActRange& range) { return IsBetween(act, range.first, range.last); });
 }
 
 void QueueSpawn(CTcb& object) {

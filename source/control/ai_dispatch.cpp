@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/math.h"
 #include "control/ai_queries.h"
 #include "control/ai_routine.h"
 #include "control/ai_states.h"
@@ -232,7 +233,7 @@ constexpr auto kFamilies = std::to_array<Family>({
 // clang-format on
 
 const Family* FindFamily(AiCommand command) {
-    const auto holds = [command](const Family& family) { return command >= family.first && command <= family.last; };
+    const auto holds = [command](const Family& family) { return IsBetween(command, family.first, family.last); };
     const auto found = std::ranges::find_if(kFamilies, holds);
     return found == kFamilies.end() ? nullptr : &*found;
 }

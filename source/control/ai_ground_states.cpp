@@ -167,8 +167,7 @@ void GuardUntilReactionState(AiContext& context) {
 AiPadBit AiChooseGuard(const AiContext& context) {
     if (context.self.IsAirborne()) return AiPadBit::AirGuard;
     const int attackClass = context.self.situation.opponentActionClass;
-    const bool isLow =
-        attackClass >= ToIndex(AiAttackClass::LowLight) && attackClass <= ToIndex(AiAttackClass::LowHeavy);
+    const bool isLow = IsBetween(attackClass, ToIndex(AiAttackClass::LowLight), ToIndex(AiAttackClass::LowHeavy));
     return isLow || !context.opponent.CurrentAction().IsAttack() ? AiPadBit::CrouchGuard : AiPadBit::StandGuard;
 }
 

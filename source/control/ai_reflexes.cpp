@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "act/direction.h"
+#include "base/math.h"
 #include "base/random.h"
 #include "battle/battle.h"
 #include "control/ai_queries.h"
@@ -73,7 +74,7 @@ int Desperation(const AiContext& context) {
     constexpr int kLateCounts = 30;
     const int timeCount = GetRoundTimeCount();
     int timeFactor = timeCount <= kLateCounts ? 2 : 1;
-    if (timeCount >= 0 && timeCount <= kLastCounts) timeFactor = 4;
+    if (IsBetween(timeCount, 0, kLastCounts)) timeFactor = 4;
 
     const CFighter& self = context.self;
     const int level = context.ai.level;

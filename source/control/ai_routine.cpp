@@ -89,9 +89,8 @@ void BeginIdle(AiController& ai) {
 // A weak CPU is slow to follow one attack with the next.
 void Hesitate(AiController& ai) {
     const AiCommand command = ai.cursor.command;
-    const bool isAttack = (command >= A && command <= AirLever3) ||
-                          (command >= FirstSpecial && command <= LastSpecial) ||
-                          (command >= RandomLight && command <= RandomUtility);
+    const bool isAttack = IsBetween(command, A, AirLever3) || IsBetween(command, FirstSpecial, LastSpecial) ||
+                          IsBetween(command, RandomLight, RandomUtility);
     if (isAttack) TimerBlockSet(ai.timers, AiTimer::Reaction, RandRange(0, kLevelWithoutHesitation - ai.level));
 }
 

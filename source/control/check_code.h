@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/math.h"
+
 // Codes come in families that run through the same operands; `first + n` steps through one.
 // clang-format off
 enum class CheckCode : std::uint8_t {
@@ -82,6 +84,6 @@ constexpr bool IsDirectionCode(CheckCode code) {
 
 // Whether the code looks for buttons spread over several frames.
 constexpr bool IsCombinationCode(CheckCode code) {
-    return (code >= CheckCode::ComboA && code <= CheckCode::ComboAllFive) ||
-           (code >= CheckCode::ComboADForward && code <= CheckCode::ComboADNeutral);
+    return IsBetween(code, CheckCode::ComboA, CheckCode::ComboAllFive) ||
+           IsBetween(code, CheckCode::ComboADForward, CheckCode::ComboADNeutral);
 }

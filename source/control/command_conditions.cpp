@@ -79,13 +79,13 @@ bool IsInFollowUpWindow(const CFighter& fighter, const FollowUp& followUp) {
 // The conditions that come in numbered families.
 bool CheckFamilyCondition(const CFighter& fighter, Cond condition) {
     if (const FollowUp* followUp = FindFollowUp(condition)) return IsInFollowUpWindow(fighter, *followUp);
-    if (condition >= Cond::AfterContactOfSpecial32 && condition <= Cond::AfterContactOfSpecial47) {
+    if (IsBetween(condition, Cond::AfterContactOfSpecial32, Cond::AfterContactOfSpecial47)) {
         const int special = kFirstContactFollowUpSpecial + ToIndex(condition) - ToIndex(Cond::AfterContactOfSpecial32);
         return fighter.TestFlag(StateFlag::FollowUpWindow) && fighter.body->HasHitContact() &&
                fighter.request.IsCurrentSpecial(special);
     }
     return std::ranges::any_of(kSpareConditionsThatHold, [number = ToIndex(condition)](NumberRange range) {
-        return number >= range.first && number <= range.last;
+        return IsBetween(number, range.first, range.last);
     });
 }
 

@@ -25,7 +25,7 @@ constexpr CommandDefId C(Stick stick) {
 }
 
 bool IsAirCondition(InputCondition condition) {
-    return condition >= InputCondition::AirDashingForward && condition <= InputCondition::AirMoving;
+    return IsBetween(condition, InputCondition::AirDashingForward, InputCondition::AirMoving);
 }
 
 // Whether entering `normal` also enters the simple command `simple`.

@@ -28,7 +28,7 @@ bool IsInBand(const AiRanges& ranges, int zone, int distance) {
     if (zone == kAiZoneCount - 1) return distance >= TwoFifthsFrom(limits.back(), kFarthestAim);
     const int inner = limits[zone - 1];
     const int outer = limits[zone];
-    return distance >= TwoFifthsFrom(inner, outer) && distance <= TwoFifthsFrom(outer, inner);
+    return IsBetween(distance, TwoFifthsFrom(inner, outer), TwoFifthsFrom(outer, inner));
 }
 
 // Only the nearest ring tells the heights of a launched opponent apart.
@@ -81,5 +81,5 @@ bool IsInAreaBox(const CTcb& body, const CTcb& target, const AiAreaBox& box) {
     const int across = ToInt(target.x) - ToInt(body.x);
     const int ahead = body.IsFacingLeft() ? -across : across;
     const int above = ToInt(target.y) - ToInt(body.y);
-    return ahead >= box.x && ahead <= box.x + box.width && above >= box.y && above <= box.y + box.height;
+    return IsBetween<int>(ahead, box.x, box.x + box.width) && IsBetween<int>(above, box.y, box.y + box.height);
 }

@@ -80,7 +80,7 @@ Posture GetPosture(const CFighter& fighter, const JudgeBox& attackBox, const Jud
 }
 
 int GetStrengthRow(BoxKind kind) {
-    const bool plain = kind >= BoxKind::Light && kind <= BoxKind::Heavy;
+    const bool plain = IsBetween(kind, BoxKind::Light, BoxKind::Heavy);
     return plain ? ToIndex(kind) - ToIndex(BoxKind::Light) : kHitTypeRowCount - 1;
 }
 

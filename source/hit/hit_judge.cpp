@@ -36,15 +36,15 @@ Registration registration;
 bool IsGroundGetUpAct(int act) {
     constexpr int kLastAirCommandAttack = BodyAct::kAirCommandAttack + 2;
     constexpr int kLastFirstLevelHeavy = BodyAct::kAirHeavyCommandAttack + 2 * kMaxPowerLevel;
-    const bool isFirstLevelHeavy = IsActInRange(act, BodyAct::kAirHeavyAttack, kLastFirstLevelHeavy) &&
+    const bool isFirstLevelHeavy = IsBetween(act, BodyAct::kAirHeavyAttack, kLastFirstLevelHeavy) &&
                                    (act - BodyAct::kAirHeavyAttack) % kMaxPowerLevel == 0;
-    return isFirstLevelHeavy || IsActInRange(act, BodyAct::kAirLightAttack, kLastAirCommandAttack);
+    return isFirstLevelHeavy || IsBetween(act, BodyAct::kAirLightAttack, kLastAirCommandAttack);
 }
 
 // The charged forms of the charge attacks. Each follows its charging form, which for a heavy attack is three acts.
 bool IsMarkedAct(int act) {
     const auto isCharged = [act](int firstAct, int attacks, int actsPerForm) {
-        return IsActInRange(act, firstAct, firstAct + attacks * 2 * actsPerForm - 1) &&
+        return IsBetween(act, firstAct, firstAct + attacks * 2 * actsPerForm - 1) &&
                (act - firstAct) / actsPerForm % 2 != 0;
     };
     constexpr int kChargeAttacks = 6;

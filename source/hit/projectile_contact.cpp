@@ -136,10 +136,9 @@ bool IsStrikeRefused(const CTcb& projectile, const CFighter& defender) {
 // A homing projectile that has turned right round still faces the way it was fired.
 bool FliesBackwards(const CTcb& projectile) {
     const BulletData* data = GetBulletData(projectile.attackSource);
-    const bool isHoming =
-        data != nullptr && data->createType >= BulletType::Homing8 && data->createType <= BulletType::Homing32;
+    const bool isHoming = data != nullptr && IsBetween(data->createType, BulletType::Homing8, BulletType::Homing32);
     const float angle = projectile.rotation.value;
-    return isHoming && angle >= kQuarterTurn && angle <= kFullTurn - kQuarterTurn;
+    return isHoming && IsBetween<float>(angle, kQuarterTurn, kFullTurn - kQuarterTurn);
 }
 
 bool StrikeWithProjectile(HitRecord& record) {
@@ -238,9 +237,9 @@ void GrantPickup(CFighter& fighter, const BulletData& data) {
         heal(data.param1);
     } else if (variant == BulletVariant::PickUpTimer) {
         TimerBlockSet(fighter.timers, FighterTimer::Invincible, data.param1);
-    } else if (variant >= BulletVariant::PickUpScoreFirst && variant <= BulletVariant::PickUpScoreLast) {
+    } else if (IsBetween(variant, BulletVariant::PickUpScoreFirst, BulletVariant::PickUpScoreLast)) {
         addScore(kPickUpScores[ToIndex(variant) - ToIndex(BulletVariant::PickUpScoreFirst)]);
-    } else if (variant >= BulletVariant::PickUpLifeFirst && variant <= BulletVariant::PickUpLifeLast) {
+    } else if (IsBetween(variant, BulletVariant::PickUpLifeFirst, BulletVariant::PickUpLifeLast)) {
         heal(kPickUpLives[ToIndex(variant) - ToIndex(BulletVariant::PickUpLifeFirst)]);
     }
 }

@@ -1,5 +1,6 @@
 #include "hit/throws.h"
 
+#include "base/math.h"
 #include "base/random.h"
 #include "battle/battle.h"
 #include "fighter/game_param.h"
@@ -67,8 +68,8 @@ void StartCommonThrow(CFighter& thrower, CFighter& victim) {
 }
 
 bool IsBreakableAct(int act) {
-    return IsActInRange(act, BodyAct::kThrowForward, BodyAct::kThrowBackCatch) ||
-           IsActInRange(act, BodyAct::kAirThrow, BodyAct::kAirThrowCatch);
+    return IsBetween(act, BodyAct::kThrowForward, BodyAct::kThrowBackCatch) ||
+           IsBetween(act, BodyAct::kAirThrow, BodyAct::kAirThrowCatch);
 }
 
 bool EntersEscape(const CFighter& victim) {

@@ -42,6 +42,10 @@ inline constexpr int kNoWinLimit = -1;
 inline constexpr int kMaxStraightWinLimit = 99;
 // DIFFICULTY is set from 1 to this; the game counts it from 0.
 inline constexpr int kDifficultyLevels = 8;
+// ROUND TIME, in counts. The clock has two digits, and a round of a few counts would be over by time before it was
+// fought.
+inline constexpr int kMinRoundTime = 10;
+inline constexpr int kMaxRoundTime = 99;
 // The ROUND TIME of rounds that no clock ends; the fight takes it as it is.
 inline constexpr int kNoTimeLimit = 255;
 

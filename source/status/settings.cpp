@@ -24,9 +24,6 @@ constexpr SettingRange kCheckedRanges[] = {
     {&OperatorSettings::playerWinsAgainstPlayer, 1, kMaxRoundWins},
 };
 
-// The clock shows two digits. Past them only the sign for a round without a limit has a meaning.
-constexpr int kMaxRoundTime = 99;
-
 constexpr uint8_t kOn = 1;
 
 constexpr OperatorSettings kDefaults;
@@ -45,7 +42,8 @@ void LoadOperatorSettings() {
     for (const auto& [setting, min, max] : kCheckedRanges) {
         if (!IsBetween(settings.*setting, min, max)) settings.*setting = kDefaults.*setting;
     }
-    if (settings.roundTime > kMaxRoundTime && settings.roundTime != kNoTimeLimit)
+    // Outside its range only the sign for a round without a limit has a meaning.
+    if (!IsBetween<int>(settings.roundTime, kMinRoundTime, kMaxRoundTime) && settings.roundTime != kNoTimeLimit)
         settings.roundTime = kDefaults.roundTime;
     AssignPads(settings);
 }

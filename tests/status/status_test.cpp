@@ -68,8 +68,9 @@ TEST_F(Status, RoundTimesAndWinLimitsAreUsedAsStoredWhereTheyMeanSomething) {
         int winLimit;
     };
     constexpr Case kCases[] = {
-        {0, 0, kNoWinLimit},
-        {1, 1, 1},
+        {0, 60, kNoWinLimit},
+        {1, 60, 1},
+        {9, 60, 9},
         {10, 10, 10},
         {99, 99, 99},
         {100, 60, kNoWinLimit},
@@ -93,6 +94,18 @@ TEST_F(Status, ARoundWithoutATimeLimitOutlastsTheLongestClock) {
     rig.Wait((kLongestClock + 1) * kFramesPerRoundCount);
     EXPECT_EQ(rig.Get("phase"), "fight");
     EXPECT_EQ(rig.Get("time"), "-1");
+}
+
+TEST_F(Status, ARoundTimeOfZeroGivesTheRoundTheDefaultClock) {
+    Configure({.roundTime = 0});
+    rig.Duel(0, 0, 0);
+    rig.Set("cpu1", 0);
+    rig.Set("cpu2", 0);
+    ASSERT_TRUE(rig.Until("phase", "fight"));
+    EXPECT_EQ(rig.Get("time"), "60");
+    rig.Wait(kFramesPerRoundCount);
+    EXPECT_EQ(rig.Get("phase"), "fight");
+    EXPECT_EQ(rig.Get("time"), "59");
 }
 
 TEST_F(Status, NoStoryMeetsAnyoneTwiceAndEveryOneEndsAtTheBoss) {

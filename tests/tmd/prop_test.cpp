@@ -32,7 +32,55 @@ TEST(Prop, ACountShowsAsStoredEvenOutOfRangeAndStepsRoundTheRange) {
                            // A byte is signed: the 255 that elsewhere means no time limit is -1 here.
                            {255, +1, "-1 COUNTS", 90},
                            {255, -1, "-1 COUNTS", 88},
-                           {0x80, +1, "-128 COUNTS", -37}});
+                           {0x80, +1, "-128 COUNTS", 53}});
+}
+
+struct Range {
+    int min;
+    int max;
+};
+
+constexpr Range kDifficulty{1, 8};
+constexpr Range kRoundTime{10, 99};
+constexpr Range kVolume{0, 100};
+constexpr Range kSwitch{0, 1};
+
+TEST(Prop, AStepFromAWildByteLandsInsideTheRange) {
+    struct Case {
+        Range range;
+        uint8_t stored;
+        int direction;
+        int stepped;
+    };
+    // These bytes read -91, -80, -128 and -56, far enough below the ranges for the wrap sum to stay negative.
+    constexpr Case kCases[] = {
+        {kRoundTime, 165, +1, 90}, {kRoundTime, 165, -1, 88}, {kRoundTime, 176, -1, 99}, {kRoundTime, 0x80, -1, 51},
+        {kDifficulty, 165, +1, 6}, {kDifficulty, 200, -1, 7}, {kVolume, 0x80, +1, 75},   {kSwitch, 200, +1, 1},
+    };
+    for (const auto& [range, stored, direction, stepped] : kCases) {
+        uint8_t byte = stored;
+        const tmd::Prop value(0, "%d", &byte, range.min, range.max);
+        EXPECT_EQ(value.Stepped(direction), stepped) << int{stored} << " by " << direction << " from " << range.min;
+    }
+}
+
+TEST(Prop, EveryByteStepsIntoTheRangeOfEachDecimalSettingAndOneInsideStepsByOne) {
+    for (const auto& [min, max] : {kDifficulty, kRoundTime, kVolume}) {
+        std::string outside;
+        for (int stored = 0; stored <= UINT8_MAX; ++stored) {
+            uint8_t byte = stored;
+            const tmd::Prop value(0, "%d", &byte, min, max);
+            for (const int direction : {-1, +1}) {
+                const int stepped = value.Stepped(direction);
+                if (stepped < min || stepped > max)
+                    outside += ' ' + std::to_string(stored) + (direction > 0 ? "+1=" : "-1=") + std::to_string(stepped);
+                if (value.Get() < min || value.Get() > max) continue;
+                const int next = value.Get() + direction;
+                EXPECT_EQ(stepped, next > max ? min : next < min ? max : next) << stored << " by " << direction;
+            }
+        }
+        EXPECT_EQ(outside, "") << min << " to " << max;
+    }
 }
 
 TEST(Prop, ANameTheTableLacksIsAQuestionMark) {

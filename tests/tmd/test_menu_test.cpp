@@ -242,6 +242,10 @@ TEST_F(TestMenu, WildBytesShowAsStoredOrAsQuestionMarksAndStepBackIntoRange) {
     EXPECT_TRUE(Shows("CONTINUE                    ?"));
     EXPECT_TRUE(Shows("ROUND TIME                  -128 COUNTS"));
     EXPECT_TRUE(Shows("LEVEL 1"));
+    // -128 is far enough below the range for the wrap sum to stay negative; the step still lands inside.
+    Keys("a down a right");
+    EXPECT_TRUE(Shows("ROUND TIME                  53 COUNTS"));
+    EXPECT_EQ(int{Edited().roundTime}, 53);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ private:
         return {
             {3, "CONTINUE", Named(kColumn, kSwitchNames, settings.allowContinue)},
             {5, "DIFFICULTY", Prop(kColumn, "LEVEL %d", &settings.difficulty, 1, kDifficultyLevels)},
-            {7, "ROUND TIME", Prop(kColumn, "%d COUNTS", &settings.roundTime, 10, 99)},
+            {7, "ROUND TIME", Prop(kColumn, "%d COUNTS", &settings.roundTime, kMinRoundTime, kMaxRoundTime)},
             {9, "1 COIN MATCH", Named(kColumn, kSwitchNames, settings.oneCoinMatch)},
             {11, "SOUND IN ADVERTISEMENT", Named(kColumn, kSwitchNames, settings.attractSound)},
             {13, "PLAYER WINS AGAINST COM", Named(kColumn, kRoundNames, settings.playerWinsAgainstCom, 1)},

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/math.h"
 #include "effect/bullet/bullet_tools.h"
 #include "effect/bullet/creation_table.h"
 
@@ -19,7 +20,7 @@ void FlyAlongAngle(CTcb& object, PolarMotion& motion, SpeedRule rule) {
 // ---- Fans ----
 
 bool IsAcceleratingFan(BulletType type) {
-    return type >= BulletType::AcceleratingFanRandom && type <= BulletType::AcceleratingFan7;
+    return IsBetween(type, BulletType::AcceleratingFanRandom, BulletType::AcceleratingFan7);
 }
 
 void UpdateFanMember(CBullet& slot) {

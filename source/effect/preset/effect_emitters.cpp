@@ -1,6 +1,7 @@
 // The behaviours whose job is to throw out children: sprays, fountains, streaks and auras.
 #include <array>
 
+#include "base/math.h"
 #include "battle/objects/battle_objects.h"
 #include "effect/effect_ids.h"
 #include "effect/preset.h"
@@ -372,7 +373,7 @@ void RunHoldSparks(Run run) {
     constexpr int kFirstHeldAct = 1792;
     constexpr int kLastHeldAct = 1903;
     const CFighter* owner = run.object.ownerFighter;
-    if (owner == nullptr || !IsActInRange(owner->body->act, kFirstHeldAct, kLastHeldAct)) return;
+    if (owner == nullptr || !IsBetween(owner->body->act, kFirstHeldAct, kLastHeldAct)) return;
 
     const bool ringDue = run.IsEvery(6);
     if (ringDue && run.params.p1 == 0) SpawnGroundRing(run);

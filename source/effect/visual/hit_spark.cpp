@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "base/math.h"
 #include "effect/effect_ids.h"
 #include "effect/effect_object.h"
 #include "effect/object_tools.h"
@@ -77,7 +78,7 @@ int DrawRandomSlash() {
 }
 
 bool IsBurstKind(int kind) {
-    return kind >= SparkKind::kBlunt && kind <= SparkKind::kThrustLast;
+    return IsBetween(kind, SparkKind::kBlunt, SparkKind::kThrustLast);
 }
 
 Cluster GetSlashCluster(int kind, bool strong) {
@@ -107,7 +108,7 @@ Cluster GetBurstCluster(int kind, bool strong, int strength) {
 
 Cluster GetCluster(int kind, bool strong, int strength) {
     if (IsBurstKind(kind)) return GetBurstCluster(kind, strong, strength);
-    return kind >= SparkKind::kSlashFirst && kind <= SparkKind::kSlashLast ? GetSlashCluster(kind, strong) : Cluster{};
+    return IsBetween(kind, SparkKind::kSlashFirst, SparkKind::kSlashLast) ? GetSlashCluster(kind, strong) : Cluster{};
 }
 
 void SpawnLayers(const Spark& spark, const Cluster& cluster) {

@@ -166,7 +166,7 @@ void EndVeilWhenBroken(CFighter& fighter) {
     const Action action = fighter.CurrentAction();
     const int act = fighter.body->act;
     const bool struck = action.IsReaction() && !action.IsGuardReaction();
-    const bool otherSpecial = action.IsSpecial() && !IsActInRange(act, kVeilCastAct, kVeilCastAct + kMaxPowerLevel - 1);
+    const bool otherSpecial = action.IsSpecial() && !IsBetween(act, kVeilCastAct, kVeilCastAct + kMaxPowerLevel - 1);
     if (struck || otherSpecial || act >= BodyAct::kIntro) TimerBlockClear(fighter.timers, FighterTimer::Aura);
 }
 

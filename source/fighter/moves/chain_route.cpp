@@ -45,7 +45,7 @@ int GetEnteredPriority(const CommandState& commands, const ChainRouteRow& row, i
 const ChainRouteRow* FindNextRow(const CFighter& fighter) {
     const ChainRoute& route = fighter.chainRoute;
     const bool inWindow =
-        route.firstStep != kAnyChainStep && route.step >= route.firstStep && route.step <= route.lastStep;
+        route.firstStep != kAnyChainStep && IsBetween<int>(route.step, route.firstStep, route.lastStep);
     if (inWindow && GetEnteredPriority(fighter.commands, *route.current, route.step) >= 0) return route.current;
 
     const ChainStance stance = GetChainStance(fighter);

@@ -5,6 +5,7 @@
 
 #include "act/act_bank.h"
 #include "act/tcb_pool.h"
+#include "base/math.h"
 #include "battle/battle.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kThreateningCharaBoxes = 16;
 bool IsThreateningBox(const ActJdg& box) {
     const BoxType type = box.boxType;
     return box.active &&
-           (type == BoxType::Push || (type >= BoxType::FixedAttack && type <= BoxType::HeavyAttack) ||
+           (type == BoxType::Push || IsBetween(type, BoxType::FixedAttack, BoxType::HeavyAttack) ||
             (type >= BoxType::FirstCharaAttack && type < BoxType::FirstCharaAttack + kThreateningCharaBoxes));
 }
 
@@ -62,7 +63,7 @@ AttackVariant GetThrowVariant(CommonCommand command) {
 bool IsBgCommand(CommonCommand command) {
     using enum CommonCommand;
     return command == C || command == CrouchC || command == LeverC || command == SecondLeverC ||
-           (command >= AirLeverC1 && command <= AirLeverC3);
+           IsBetween(command, AirLeverC1, AirLeverC3);
 }
 
 bool IsLowAttackId(int id) {

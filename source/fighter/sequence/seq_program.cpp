@@ -1,4 +1,5 @@
 // Walks a fighter through a one-fighter program.
+#include "base/math.h"
 #include "battle/camera/close_up.h"
 #include "fighter/sequence/seq_steps.h"
 
@@ -61,7 +62,7 @@ void EndProgram(const SpawnContext& ctx, const SeqStep& last) {
     if (fighter.IsAirborne()) {
         fighter.jumpDirection = JumpDirection::Vertical;
         fighter.Request(BasicAction::Airborne);
-    } else if (last.end >= SeqEnd::ActEndOrLanded && last.end <= SeqEnd::LandedActEndFalls) {
+    } else if (IsBetween(last.end, SeqEnd::ActEndOrLanded, SeqEnd::LandedActEndFalls)) {
         fighter.Request(BasicAction::Landing);
     } else {
         NeutralRefresh(ctx);

@@ -218,7 +218,7 @@ void AttackStateDispatch(const SpawnContext& ctx) {
 void AirAttackProc(const SpawnContext& ctx) {
     CFighter& fighter = ctx.fighter;
     if (LandingCheck(ctx) || !fighter.IsActFinished()) return;
-    const bool heavy = IsActInRange(fighter.body->act, BodyAct::kAirHeavyAttack, kLastAirHeavyAct);
+    const bool heavy = IsBetween(fighter.body->act, BodyAct::kAirHeavyAttack, kLastAirHeavyAct);
     fighter.Request(heavy && CanHover(fighter) ? BasicAction::Hover : BasicAction::Airborne);
 }
 

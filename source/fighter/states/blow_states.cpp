@@ -4,6 +4,7 @@
 #include <array>
 
 #include "act/direction.h"
+#include "base/math.h"
 #include "battle/battle.h"
 #include "battle/camera/camera.h"
 #include "fighter/chara_tables.h"
@@ -122,7 +123,7 @@ void GroundBounceProc(const SpawnContext& ctx) {
     BlowBounceGround(body.blow);
     FlyOn(ctx);
     if (body.GetBlowType() == BlowType::Bouncing &&
-        IsActInRange(body.act, BodyAct::kBounceFalling, BodyAct::kBounceRising)) {
+        IsBetween(body.act, BodyAct::kBounceFalling, BodyAct::kBounceRising)) {
         body.x += body.Forward(GetCharaParamF(fighter.character, CharaFloat::BounceShift));
     }
 }

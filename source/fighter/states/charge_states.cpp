@@ -12,7 +12,7 @@ namespace {
 constexpr int kBlinkFrames = 24;
 
 bool IsStickCommandOf(CommandDefId def, CommandButton button) {
-    return def >= StickCommand(CommandStick::Any, button) && def <= StickCommand(CommandStick::UpForward, button);
+    return IsBetween(def, StickCommand(CommandStick::Any, button), StickCommand(CommandStick::UpForward, button));
 }
 
 CommandButton GetAttackButton(const CFighter& fighter) {

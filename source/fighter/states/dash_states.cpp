@@ -60,7 +60,7 @@ bool TickTrailTimer(CFighter& fighter) {
 
 void SlideWhenDashMeetsGround(CFighter& fighter) {
     const CTcb& body = *fighter.body;
-    if (fighter.IsAirborne() || !IsActInRange(body.act, BodyAct::kDashDownForward, BodyAct::kDashDownBack)) return;
+    if (fighter.IsAirborne() || !IsBetween(body.act, BodyAct::kDashDownForward, BodyAct::kDashDownBack)) return;
     fighter.stateData.dash.momentum = ToInt(body.vx) * kDashMomentumScale;
     fighter.Request(BasicAction::DashSlide);
 }

@@ -42,12 +42,12 @@ const JumpActs& GetJumpActs(MoveVariant variant) {
 
 bool IsJumpAct(int act) {
     return std::ranges::any_of(kJumpActs, [act](const JumpActs& acts) {
-        return IsActInRange(act, acts.jump, acts.jump + (acts.byDirection ? kJumpDirectionCount - 1 : 0));
+        return IsBetween(act, acts.jump, acts.jump + (acts.byDirection ? kJumpDirectionCount - 1 : 0));
     });
 }
 
 bool IsDoubleJumpAct(int act) {
-    return IsActInRange(act, BodyAct::kDoubleJump, BodyAct::kDoubleJump + kJumpDirectionCount - 1);
+    return IsBetween(act, BodyAct::kDoubleJump, BodyAct::kDoubleJump + kJumpDirectionCount - 1);
 }
 
 bool IsHighJump(MoveVariant variant) {
@@ -194,7 +194,7 @@ void StartTakeOff(const SpawnContext& ctx) {
 
     if (IsHighJump(variant)) return BeginHighJump(fighter);
     if (variant == MoveVariant::DoubleJump) return BeginDoubleJump(fighter);
-    if (variant >= MoveVariant::WallJump && variant <= MoveVariant::WallRecoveryDive)
+    if (IsBetween(variant, MoveVariant::WallJump, MoveVariant::WallRecoveryDive))
         fighter.SetFlag(StateFlag::WallJumpUsed);
     PlayCharaSE(fighter.character, CharaSe::Jump);
 }

@@ -78,7 +78,7 @@ int GetThrownAct(const SpawnContext& ctx, ThrownAct phase) {
 }
 
 bool IsStillPlaying(const CTcb& body, int firstAct, int lastAct) {
-    return IsActInRange(body.act, firstAct, lastAct) && !body.actEnded;
+    return IsBetween(body.act, firstAct, lastAct) && !body.actEnded;
 }
 
 void SeizedProc(const SpawnContext& ctx) {
