@@ -17,12 +17,12 @@
 namespace host {
 
 // What a bad line or a tired board does to one packet. A cut packet loses its tail: the packets after it follow at
-// once.
-enum class LineFault { None, Split, Delay, Drop, Corrupt, Busy, Cut };
+// once. Last names the last kind, so that a new one goes before it or takes its place.
+enum class LineFault { None, Split, Delay, Drop, Corrupt, Busy, Cut, Last = Cut };
 
 // Counts round every fault, for a line that goes wrong at random.
 constexpr LineFault NthLineFault(uint32_t n) {
-    constexpr uint32_t kFaultKinds = static_cast<uint32_t>(LineFault::Cut);
+    constexpr uint32_t kFaultKinds = static_cast<uint32_t>(LineFault::Last);
     return LineFault{static_cast<int>(1 + n % kFaultKinds)};
 }
 
