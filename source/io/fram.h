@@ -45,7 +45,8 @@ private:
     };
 
     void ReadRequest(RequestBlock& request);
-    bool ShouldTakeChunk(const RequestBlock& reply);
+    static bool HoldsBoardHead(std::span<const uint8_t> reply);
+    bool ConfirmOrKeepDoubtfulChunk(std::span<const uint8_t> reading);
     void TakeChunk(std::span<const uint8_t> chunk);
     void WriteRequest(RequestBlock& request);
     bool SendWritePacket();
