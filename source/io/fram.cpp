@@ -152,8 +152,9 @@ BoardResult CQbFram::Open(size_t size, int timeoutMs) {
         driver.Setup(0, size);
         readTimeoutMs = timeoutMs;
     }
+    // Nobody may be polling the link yet, so a time-out here says nothing about the chip.
     std::array<uint8_t, kHeaderSize> header;
-    return ReadHeader(header);
+    return WaitForMirror(header, 0, readTimeoutMs);
 }
 
 BoardResult CQbFram::Check(size_t offset, size_t length) const {
@@ -161,8 +162,17 @@ BoardResult CQbFram::Check(size_t offset, size_t length) const {
     return offset < driver.Size() && length <= driver.Size() - offset ? BoardResult::Ok : BoardResult::BadArgument;
 }
 
+// A chip that did not come within one whole time-out is not waited for again until it has: each wait would hold up
+// the caller, and the start-up reads many times.
 BoardResult CQbFram::Read(std::span<uint8_t> buffer, size_t offset) {
-    const uint64_t deadline = platform::NowMs() + readTimeoutMs;
+    const BoardResult result = WaitForMirror(buffer, offset, chipMissing ? 0 : readTimeoutMs);
+    if (result == BoardResult::Ok) chipMissing = false;
+    if (result == BoardResult::TimedOut) chipMissing = true;
+    return result;
+}
+
+BoardResult CQbFram::WaitForMirror(std::span<uint8_t> buffer, size_t offset, int timeoutMs) {
+    const uint64_t deadline = platform::NowMs() + timeoutMs;
     while (true) {
         {
             const std::scoped_lock lock(link.lock);

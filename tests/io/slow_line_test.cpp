@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/io/bench_board.h"
@@ -153,6 +155,32 @@ TEST_F(QuietLine, ReportsThatComeInABurstBehindALongReplyEachCountTheirCoin) {
     EXPECT_EQ(Slot(1).totalCoins, 1u);
     // The input words take only the latest reports, so that a backlog delays no press.
     EXPECT_TRUE(io.bios.IsOn(0, button::kC));
+}
+
+TEST(DeadChip, OnlyTheFirstReadWaitsForAChipThatNeverAnswersAndReadsWorkAgainOnceItDoes) {
+    constexpr int kTimeoutMs = 2000;
+    BenchBoard bench;
+    bench.board.chip.Write(0, std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8});
+    bench.board.silent = true;
+    bench.io.bios.Open();
+    bench.io.fram.Open(backup::kImageSize, kTimeoutMs);
+
+    std::array<uint8_t, 8> bytes{};
+    const auto read = [&] {
+        const uint64_t startMs = platform::NowMs();
+        const BoardResult result = bench.io.fram.Read(bytes, 0);
+        return std::pair{result, platform::NowMs() - startMs};
+    };
+    const auto [firstResult, firstMs] = read();
+    EXPECT_EQ(firstResult, BoardResult::TimedOut);
+    EXPECT_GE(firstMs, uint64_t{kTimeoutMs});
+    EXPECT_EQ(read(), std::pair(BoardResult::TimedOut, uint64_t{0}));
+
+    bench.board.silent = false;
+    for (int poll = 0; poll < 200 && !bench.io.fram.IsMirrorReady(); ++poll)
+        bench.Poll();
+    EXPECT_EQ(read(), std::pair(BoardResult::Ok, uint64_t{0}));
+    EXPECT_TRUE(std::ranges::equal(bytes, bench.board.chip.Bytes().first(bytes.size())));
 }
 
 }  // namespace
