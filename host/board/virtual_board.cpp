@@ -10,8 +10,15 @@ using namespace protocol;
 namespace host {
 namespace {
 
-// Reports are made when the host reads, so they are never stale; but a poll that reads twice gets only one.
+// Reports are made when the host reads, so they are never stale; but a poll that reads twice gets only one. On a
+// paced line they queue behind whatever is on it: a report is 1.4 ms of line at 57,600 baud, so only a long reply
+// holds them back, and they follow it in a burst.
 constexpr uint64_t kMinReportGapMs = 8;
+constexpr uint64_t kBitsPerByte = 10;
+constexpr uint64_t kMillisecondUs = 1000;
+constexpr uint64_t kSecondUs = 1'000'000;
+constexpr size_t kUsbPacketBytes = 62;
+constexpr uint64_t kUsbLatencyUs = 16 * kMillisecondUs;
 constexpr uint64_t kFaultDelayMs = 40;
 constexpr size_t kLineBufferSize = 2048;
 constexpr uint8_t kFailed = 0x7F;
@@ -37,9 +44,14 @@ private:
 
 std::unique_ptr<platform::SerialPort> VirtualBoard::Connect() {
     incoming.clear();
-    outgoing.clear();
+    line.clear();
+    adapter.clear();
+    arrived.clear();
+    lineFreeUs = 0;
     incoming.reserve(kLineBufferSize);
-    outgoing.reserve(kLineBufferSize);
+    line.reserve(kLineBufferSize);
+    adapter.reserve(kUsbPacketBytes);
+    arrived.reserve(kLineBufferSize);
     return std::make_unique<Port>(*this);
 }
 
@@ -54,7 +66,7 @@ void VirtualBoard::SetSwitches(BoardInputWord switches, bool closed) {
 
 void VirtualBoard::Inject(std::span<const uint8_t> bytes) {
     for (const uint8_t byte : bytes)
-        outgoing.push_back({byte, 0});
+        PutOnLine(byte, platform::NowMs());
 }
 
 void VirtualBoard::TakeBytes(std::span<const uint8_t> bytes) {
@@ -108,7 +120,7 @@ void VirtualBoard::Reply(Command command, std::span<const uint8_t> payload, uint
     packet.Bytes(payload);
     packet.U8(status);
     packet.U8(kReplyEnd);
-    Send(packet.Written());
+    Send(packet.Written(), platform::NowMs() + pacing.answerDelayMs);
 }
 
 void VirtualBoard::ReportIfDue() {
@@ -123,12 +135,13 @@ void VirtualBoard::ReportIfDue() {
     packet.U8(kReportSize);
     packet.U32(unreportedSwitches.exchange(0) | closedSwitches);
     packet.U8(kReplyEnd);
-    Send(bytes);
+    Send(bytes, now);
 }
 
-void VirtualBoard::Send(std::span<uint8_t> packet) {
+void VirtualBoard::Send(std::span<uint8_t> packet, uint64_t earliestMs) {
     const LineFault fault = NextFault(Command{packet[kCommandAt]});
-    if (fault == LineFault::Drop || outgoing.size() + packet.size() > kLineBufferSize) return;
+    const size_t unread = line.size() + adapter.size() + arrived.size();
+    if (fault == LineFault::Drop || unread + packet.size() > kLineBufferSize) return;
     if (fault == LineFault::Corrupt) {
         // The protocol has no checksum, so only damage to a packet's frame is damage that a host can survive.
         const std::array frameBytes = {size_t{0}, kLengthAt, packet.size() - 1};
@@ -140,18 +153,45 @@ void VirtualBoard::Send(std::span<uint8_t> packet) {
     size_t onTime = sent;
     if (fault == LineFault::Split) onTime -= 2;
     if (fault == LineFault::Delay) onTime = 0;
-    const uint64_t now = platform::NowMs();
     for (size_t i = 0; i < sent; ++i)
-        outgoing.push_back({packet[i], i < onTime ? now : now + kFaultDelayMs});
+        PutOnLine(packet[i], i < onTime ? earliestMs : earliestMs + kFaultDelayMs);
+}
+
+void VirtualBoard::PutOnLine(uint8_t byte, uint64_t earliestMs) {
+    const uint64_t byteUs = pacing.baud > 0 ? kBitsPerByte * kSecondUs / pacing.baud : 0;
+    lineFreeUs = std::max({lineFreeUs, platform::NowMs() * kMillisecondUs, earliestMs * kMillisecondUs}) + byteUs;
+    line.push_back({byte, lineFreeUs});
+}
+
+// Moves the bytes that have come down the line to the host's end, through the adapter if there is one.
+void VirtualBoard::TakeOffLine(uint64_t nowUs) {
+    size_t taken = 0;
+    for (; taken < line.size() && line[taken].arrivesUs <= nowUs; ++taken) {
+        const OnLine& next = line[taken];
+        if (!pacing.usbAdapter) {
+            arrived.push_back(next.byte);
+            continue;
+        }
+        if (!adapter.empty() && adapterHoldsSinceUs + kUsbLatencyUs <= next.arrivesUs) ReleaseAdapter();
+        if (adapter.empty()) adapterHoldsSinceUs = next.arrivesUs;
+        adapter.push_back(next.byte);
+        if (adapter.size() == kUsbPacketBytes) ReleaseAdapter();
+    }
+    line.erase(line.begin(), line.begin() + taken);
+    if (!adapter.empty() && adapterHoldsSinceUs + kUsbLatencyUs <= nowUs) ReleaseAdapter();
+}
+
+void VirtualBoard::ReleaseAdapter() {
+    arrived.insert(arrived.end(), adapter.begin(), adapter.end());
+    adapter.clear();
 }
 
 size_t VirtualBoard::GiveBytes(std::span<uint8_t> out) {
     ReportIfDue();
-    const uint64_t now = platform::NowMs();
-    size_t count = 0;
-    for (; count < std::min(out.size(), outgoing.size()) && outgoing[count].dueMs <= now; ++count)
-        out[count] = outgoing[count].byte;
-    outgoing.erase(outgoing.begin(), outgoing.begin() + count);
+    TakeOffLine(platform::NowMs() * kMillisecondUs);
+    const size_t count = std::min(out.size(), arrived.size());
+    std::copy_n(arrived.begin(), count, out.begin());
+    arrived.erase(arrived.begin(), arrived.begin() + count);
     return count;
 }
 

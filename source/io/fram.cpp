@@ -66,7 +66,8 @@ void CFram::ReadRequest(RequestBlock& request) {
             request.state = RequestState::Wait;
         }
     } else if (request.HasStatus(kAccepted)) {
-        if (ShouldTakeChunk(request)) TakeChunk(request.Payload());
+        const std::span<const uint8_t> chunk = request.Payload();
+        if (!HoldsBoardHead(request.reply) || ConfirmOrKeepDoubtfulChunk(chunk)) TakeChunk(chunk);
         request.state = RequestState::Send;
     } else if (request.HasStatus(kBusy) || request.state == RequestState::TimedOut) {
         request.state = RequestState::Send;
@@ -74,11 +75,16 @@ void CFram::ReadRequest(RequestBlock& request) {
 }
 
 // A read reply cut short and followed by whole packets can look whole itself, with those packets for data; the head
-// of the first of them then lies within it. The chip's bytes may hold such a head too, and would hold it again on
-// every reading, so a chunk that holds one is kept aside, and taken once a second reading in a row agrees with it.
-bool CFram::ShouldTakeChunk(const RequestBlock& reply) {
-    if (FindBoardHead(reply.reply, kLengthAt) == reply.reply.size()) return true;
-    const std::span<const uint8_t> chunk = reply.Payload().first(std::min(reply.Payload().size(), kMaxFramRead));
+// of the first of them then lies within it.
+bool CFram::HoldsBoardHead(std::span<const uint8_t> reply) {
+    return FindBoardHead(reply, kLengthAt) != reply.size();
+}
+
+// The chip's bytes may hold such a head too, and would hold it again on every reading, so a chunk that holds one is
+// kept aside, and taken once a second reading in a row agrees with it. True when this reading agrees with the one kept
+// for the same place; otherwise this one is kept in its stead.
+bool CFram::ConfirmOrKeepDoubtfulChunk(std::span<const uint8_t> reading) {
+    const std::span<const uint8_t> chunk = reading.first(std::min(reading.size(), kMaxFramRead));
     const bool agrees =
         doubtful.cursor == readCursor && std::ranges::equal(chunk, std::span(doubtful.bytes).first(doubtful.length));
     if (agrees) {
@@ -146,8 +152,9 @@ BoardResult CQbFram::Open(size_t size, int timeoutMs) {
         driver.Setup(0, size);
         readTimeoutMs = timeoutMs;
     }
+    // Nobody may be polling the link yet, so a time-out here says nothing about the chip.
     std::array<uint8_t, kHeaderSize> header;
-    return ReadHeader(header);
+    return WaitForMirror(header, 0, readTimeoutMs);
 }
 
 BoardResult CQbFram::Check(size_t offset, size_t length) const {
@@ -155,8 +162,17 @@ BoardResult CQbFram::Check(size_t offset, size_t length) const {
     return offset < driver.Size() && length <= driver.Size() - offset ? BoardResult::Ok : BoardResult::BadArgument;
 }
 
+// A chip that did not come within one whole time-out is not waited for again until it has: each wait would hold up
+// the caller, and the start-up reads many times.
 BoardResult CQbFram::Read(std::span<uint8_t> buffer, size_t offset) {
-    const uint64_t deadline = platform::NowMs() + readTimeoutMs;
+    const BoardResult result = WaitForMirror(buffer, offset, chipMissing ? 0 : readTimeoutMs);
+    if (result == BoardResult::Ok) chipMissing = false;
+    if (result == BoardResult::TimedOut) chipMissing = true;
+    return result;
+}
+
+BoardResult CQbFram::WaitForMirror(std::span<uint8_t> buffer, size_t offset, int timeoutMs) {
+    const uint64_t deadline = platform::NowMs() + timeoutMs;
     while (true) {
         {
             const std::scoped_lock lock(link.lock);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -45,7 +46,8 @@ private:
     };
 
     void ReadRequest(RequestBlock& request);
-    bool ShouldTakeChunk(const RequestBlock& reply);
+    static bool HoldsBoardHead(std::span<const uint8_t> reply);
+    bool ConfirmOrKeepDoubtfulChunk(std::span<const uint8_t> reading);
     void TakeChunk(std::span<const uint8_t> chunk);
     void WriteRequest(RequestBlock& request);
     bool SendWritePacket();
@@ -74,7 +76,8 @@ public:
 
     BoardResult Open(size_t size, int timeoutMs);
 
-    // Reads wait for the mirror, up to the time-out. Someone else must be polling the link meanwhile.
+    // Reads wait for the mirror, up to the time-out; once one has timed out, those that follow answer at once until the
+    // mirror has come. Someone else must be polling the link meanwhile.
     BoardResult Read(std::span<uint8_t> buffer, size_t offset);
     BoardResult ReadHeader(std::span<uint8_t, kHeaderSize> buffer) { return Read(buffer, 0); }
 
@@ -96,10 +99,12 @@ public:
 
 private:
     BoardResult Check(size_t offset, size_t length) const;
+    BoardResult WaitForMirror(std::span<uint8_t> buffer, size_t offset, int timeoutMs);
 
     CQBSerial& link;
     CFram& driver;
     int readTimeoutMs = 0;
+    std::atomic<bool> chipMissing = false;
 };
 
 CQbFram& GetFram();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
+#include "platform/host.h"
 
 using namespace protocol;
 
@@ -12,10 +14,18 @@ namespace {
 
 constexpr int kSyncResendPeriod = 8;
 
-// The board sends a packet's bytes back to back: the longest, 255 bytes of ten bits at 57,600 baud, is on the line for
-// 45 ms. A tail that has not come three polls after its head was cut off; and the four reports that the ring keeps
-// cover the wait, so that no coin is lost to it.
-constexpr int kTailPatiencePolls = 3;
+// The board sends a packet's bytes back to back, so a true packet's tail keeps coming at the line's rate. The slowest
+// rate allowed for is a quarter below the port's, which leaves room over a line a fifth slow. A USB serial adapter
+// holds bytes for up to 16 ms before it hands them over; the slack covers that, and the clock's whole milliseconds.
+constexpr uint64_t kSlowestBaud = kBaudRate * 3 / 4;
+constexpr uint64_t kBitsPerByte = 10;
+constexpr uint64_t kMillisecondsPerSecond = 1000;
+constexpr uint64_t kTailSlackMs = 32;
+
+// How long so many bytes take on the line at the slowest rate.
+uint64_t SlowestLineTimeMs(size_t bytes) {
+    return bytes * kBitsPerByte * kMillisecondsPerSecond / kSlowestBaud;
+}
 
 // By command: the exact length of its reply, or, negated, the least. Zero marks a command the board does not have.
 constexpr std::array<int8_t, 256> ReplyLengthTable = [] {
@@ -82,6 +92,7 @@ size_t FindBoardHead(std::span<const uint8_t> bytes, size_t from) {
 void CQBSerial::OpenLink() {
     if (port.IsOpen()) return;
     receivedCount = 0;
+    tailAwaitedSinceMs.reset();
     if (port.Open(kPortNumber, kBaudRate)) SendMode(LinkMode::Opened);
 }
 
@@ -107,13 +118,19 @@ void CQBSerial::ReadPort() {
 void CQBSerial::Discard(size_t count) {
     std::shift_left(received.begin(), received.begin() + receivedCount, count);
     receivedCount -= count;
-    pollsAwaitingTail = 0;
+    tailAwaitedSinceMs.reset();
 }
 
-// A cut packet's first bytes and the next packet's head can make a head with a length of up to 253; waiting for
-// its tail would hold back every report behind it.
-bool CQBSerial::AwaitsTail() {
-    return IsBoardHead(Held()) && ++pollsAwaitingTail <= kTailPatiencePolls;
+// A cut packet's first bytes and the next packet's head can make a head with a length of up to 253; waiting for all
+// of it would hold back every report behind it. A true packet's bytes keep coming as fast as the line carries them,
+// however far apart the polls, while such a head's tail, if any, comes only as fast as the reports behind it: so the
+// wait lasts as long as the bytes held could have taken on the line, and a little more. The first call for the packet
+// at the front starts the watch.
+bool CQBSerial::TailIsStillDue() {
+    if (!IsBoardHead(Held())) return false;
+    const uint64_t now = platform::NowMs();
+    if (!tailAwaitedSinceMs) tailAwaitedSinceMs = now;
+    return now <= *tailAwaitedSinceMs + kTailSlackMs + SlowestLineTimeMs(receivedCount);
 }
 
 // The packet at the front is not to be trusted, but a good one may start inside it.
@@ -128,7 +145,7 @@ bool CQBSerial::ScanForPacket() {
         if (!IsBoardHead(Held())) continue;
         const size_t length = received[kLengthAt];
         if (length > receivedCount) {
-            if (AwaitsTail()) return false;
+            if (TailIsStillDue()) return false;
             continue;
         }
         if (received[length - 1] == kReplyEnd) return true;
@@ -156,11 +173,11 @@ void CQBSerial::Receive() {
     ReadPort();
     Parse();
 
-    // A reader that has fallen behind skips the reports that were overwritten.
-    for (uint32_t* readCount : {&reports.inputReadCount, &reports.coinReadCount}) {
-        if (reports.writeCount - *readCount > InputReportRing::kSize) {
-            *readCount = reports.writeCount - InputReportRing::kSize;
-        }
+    // A reader that has fallen behind skips the oldest reports.
+    const std::pair<uint32_t*, uint32_t> readers[] = {{&reports.inputReadCount, InputReportRing::kInputWindow},
+                                                      {&reports.coinReadCount, InputReportRing::kSize}};
+    for (const auto& [readCount, window] : readers) {
+        if (reports.writeCount - *readCount > window) *readCount = reports.writeCount - window;
     }
 }
 
@@ -169,7 +186,7 @@ void CQBSerial::Parse() {
         if (!HasReplyHead(Held())) return LoseSync();
         const size_t length = received[kLengthAt];
         const bool whole = length <= receivedCount;
-        if (!whole && AwaitsTail()) return;
+        if (!whole && TailIsStillDue()) return;
         if (!whole || !IsBoardHead(Held()) || received[length - 1] != kReplyEnd) {
             // The packet was cut short: its tail has not come, the next packet's start made a head that no packet of
             // the board has (whose length a backlog of whole packets behind it may fill), or its end byte is some other

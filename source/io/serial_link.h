@@ -1,11 +1,13 @@
 // The link to the I/O board: it frames packets, finds its way back after line noise, and runs a small queue of
-// requests, one packet and one reply at a time. It is polled, and counts its time-outs in polls.
+// requests, one packet and one reply at a time. It is polled, and counts its time-outs in polls; only the wait for a
+// packet's tail is timed, for the line's rate sets it, not the polls.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,9 +35,14 @@ using RequestCallback = std::function<void(RequestBlock&)>;
 // the bytes when there is none. A packet cut short and followed by whole ones holds such a head within it.
 size_t FindBoardHead(std::span<const uint8_t> bytes, size_t from);
 
-// The last input reports, with one read position for the input words and one for the coin counter.
+// The last input reports, with one read position for the input words and one for the coin counter. The input words
+// want only the latest reports, but a coin may be closed for a single one, and reports that waited behind a long reply
+// come in a burst: so the coin counter is kept as far behind as the ring is long, which is more than a full receive
+// buffer holds.
 struct InputReportRing {
-    static constexpr uint32_t kSize = 4;
+    static constexpr uint32_t kSize = 64;
+    static constexpr uint32_t kInputWindow = 4;
+    static_assert((kSize & (kSize - 1)) == 0, "the counts wrap round at a multiple of the size");
 
     std::array<BoardInputWord, kSize> words{};
     uint32_t writeCount = 0;
@@ -73,6 +80,7 @@ public:
 
 private:
     static constexpr size_t kReceiveCapacity = 288;
+    static_assert(kReceiveCapacity / protocol::kReportSize < InputReportRing::kSize);
 
     struct RequestSlot {
         RequestCallback callback;
@@ -85,7 +93,7 @@ private:
     void ReadPort();
     std::span<const uint8_t> Held() const { return std::span(received).first(receivedCount); }
     void Discard(size_t count);
-    bool AwaitsTail();
+    bool TailIsStillDue();
     void LoseSync();
 
     bool Sync();
@@ -99,7 +107,7 @@ private:
 
     std::array<uint8_t, kReceiveCapacity> received{};
     size_t receivedCount = 0;
-    int pollsAwaitingTail = 0;  // By the packet at the front of the buffer.
+    std::optional<uint64_t> tailAwaitedSinceMs;  // By the packet at the front of the buffer.
     bool synced = false;
     int syncResendCounter = 0;
     std::vector<RequestSlot> queue;  // In running order.
