@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/math.h"
 #include "platform/host.h"
 
 namespace {
@@ -40,7 +41,7 @@ bool CmnNullAssert(const void* pointer, const char* file, int line) {
 }
 
 bool CmnMinMaxAssert(int min, int value, int max, const char* file, int line) {
-    const bool holds = min <= value && value <= max;
+    const bool holds = IsBetween(value, min, max);
     if (!holds) CmnTrace("CMN_MINMAX_ASSERT : %s(%d) [ %d < %d < %d ]\n", file, line, min, value, max);
     return holds;
 }

@@ -1,5 +1,6 @@
 #include "io/bios.h"
 
+#include "base/math.h"
 #include "io/board.h"
 #include "platform/host.h"
 
@@ -13,7 +14,7 @@ bool IsPlayer(uint32_t player) {
 }
 
 bool IsCoinNumber(int value) {
-    return value >= 1 && value <= CQB::kMaxCoinSetting;
+    return IsBetween<int>(value, 1, CQB::kMaxCoinSetting);
 }
 
 }  // namespace

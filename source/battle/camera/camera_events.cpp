@@ -32,7 +32,7 @@ const CTcb& GetTargetBody(const CameraEvent& event) {
 }
 
 bool IsTimed(CameraMode mode) {
-    return mode == CameraMode::FOCUS_FGT || (mode >= CameraMode::COUNT_LOCK && mode <= CameraMode::COUNT_LOCK_P);
+    return mode == CameraMode::FOCUS_FGT || IsBetween(mode, CameraMode::COUNT_LOCK, CameraMode::COUNT_LOCK_P);
 }
 
 bool IsFront(CameraMode mode) {

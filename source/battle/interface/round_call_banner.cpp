@@ -16,7 +16,7 @@ struct Phase {
     int first;
     int last;
 
-    constexpr bool Covers(int timer) const { return timer <= first && timer >= last; }
+    constexpr bool Covers(int timer) const { return IsBetween(timer, last, first); }
 };
 constexpr Phase kBandPhase = {321, 171};
 constexpr Phase kRoundPhase = {241, 141};

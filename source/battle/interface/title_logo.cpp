@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/math.h"
 #include "battle/interface/title_layout.h"
 #include "gfx/draw2d.h"
 #include "gfx/motion.h"
@@ -115,7 +116,7 @@ void DrawFlyingLetters() {
         ShowOpeningPiece(letter.element, FlightOf(letter));
         kOpeningRun.DrawFiltered();
     }
-    kOpeningRun[kAfterglow].ShowIf(state.frame >= kFirstAfterglowFrame && state.frame <= kLastAfterglowFrame);
+    kOpeningRun[kAfterglow].ShowIf(IsBetween<int>(state.frame, kFirstAfterglowFrame, kLastAfterglowFrame));
     kOpeningRun.DrawFiltered();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/math.h"
+
 namespace {
 
 constexpr int kAnyChara = 29;
@@ -30,7 +32,7 @@ constexpr auto kKeyedEntries = std::to_array<KeyedEntry>({{29, 192, 0}});
 
 int LookupCharaActValue(int chara, int act) {
     const auto row = std::ranges::find_if(kCharaActValues, [&](const CharaActValue& run) {
-        return (run.chara == chara || run.chara == kAnyChara) && act >= run.firstAct && act <= run.lastAct;
+        return (run.chara == chara || run.chara == kAnyChara) && IsBetween<int>(act, run.firstAct, run.lastAct);
     });
     return row != kCharaActValues.end() ? row->value : 0;
 }

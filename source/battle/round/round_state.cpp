@@ -1,6 +1,7 @@
 #include "battle/round/round_state.h"
 
 #include "act/act_bank.h"
+#include "base/math.h"
 #include "battle/battle.h"
 #include "battle/camera/camera_events.h"
 #include "battle/hud/hud.h"
@@ -82,7 +83,7 @@ void FadeFinalStageMusic(const RoundState& state) {
 void EnterPhase(RoundState& state) {
     const RoundPhase phase = state.next;
     // A challenger may join until the round has been judged.
-    if (phase >= RoundPhase::Intro && phase <= RoundPhase::Finish)
+    if (IsBetween(phase, RoundPhase::Intro, RoundPhase::Finish))
         CGameStatus::GetEntryFlags().joinBlocked = phase == RoundPhase::Finish;
     switch (phase) {
         case RoundPhase::SetUp: return StartRound();

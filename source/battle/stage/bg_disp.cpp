@@ -152,7 +152,7 @@ void CBgDisp::DrawOverlay() {
 }
 
 void CBgDisp::SetExtraTexture(int slot, const Texture* texture) {
-    if (slot >= 0 && slot <= kBackdropSlot) extraTextures[slot] = texture;
+    if (IsBetween<int>(slot, 0, kBackdropSlot)) extraTextures[slot] = texture;
 }
 
 void CBgDisp::SetViewMatrix() {

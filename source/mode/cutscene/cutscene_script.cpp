@@ -1,6 +1,7 @@
 // The interpreter of the cut-scene scripts.
 #include <algorithm>
 
+#include "base/math.h"
 #include "base/trace.h"
 #include "gfx/banks.h"
 #include "gfx/brightness.h"
@@ -38,7 +39,7 @@ constexpr FadeCommands kFadeCommands[] = {
 };
 
 bool EndsTheRun(DemoCommand command) {
-    return command >= DC_EXIT && command <= DC_EXE_WAIT_F;
+    return IsBetween<int>(command, DC_EXIT, DC_EXE_WAIT_F);
 }
 
 // A script that has run out reads as DC_EXIT.

@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/math.h"
+
 namespace {
 
 constexpr char kEscape = '~';
 
 bool IsLeadByte(char c) {
     const auto byte = static_cast<uint8_t>(c);
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    return IsBetween<int>(byte, 0x81, 0x9F) || IsBetween<int>(byte, 0xE0, 0xFC);
 }
 
 int LetterValue(char letter) {
-    return letter >= 'a' && letter <= 'z' ? letter - 'a' : letter - 'A';
+    return IsBetween(letter, 'a', 'z') ? letter - 'a' : letter - 'A';
 }
 
 // Takes the escape off the text, with whatever single bytes follow it.
