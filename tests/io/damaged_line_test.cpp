@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/io/bench_board.h"
 #include "tests/io/board_packets.h"
+#include "tests/io/quiet_board.h"
 
 namespace {
 
@@ -47,27 +47,6 @@ const PacketKind kBoardPackets[] = {
 
 // The poll on which a report came, counted from the one that its bytes were laid on the line for, and its word.
 using Arrival = std::pair<int, BoardInputWord>;
-
-// A board that says nothing unasked, so that the line carries only what a test puts on it.
-struct QuietBoard : testing::Test, BenchBoard {
-    QuietBoard() {
-        Open();
-        EXPECT_TRUE(PollUntilIdle());
-        board.reporting = false;
-        Poll();
-    }
-
-    // The report words that the link took in one poll.
-    std::vector<BoardInputWord> PollForReports() {
-        const InputReportRing& reports = io.link.reports;
-        const uint32_t before = reports.writeCount;
-        Poll();
-        std::vector<BoardInputWord> words;
-        for (uint32_t count = before; count != reports.writeCount; ++count)
-            words.push_back(reports.words[count % InputReportRing::kSize]);
-        return words;
-    }
-};
 
 // A cut packet, then maybe another, then a report: the reports that were sent come in order, and in the same poll,
 // but where a packet's column says otherwise.

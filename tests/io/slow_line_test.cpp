@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/io/bench_board.h"
+#include "tests/io/board_packets.h"
+#include "tests/io/quiet_board.h"
 
 namespace {
 
@@ -129,27 +131,10 @@ TEST(SlowLine, TheBackupMirrorLoadsWholeAndEveryCoinCountsOnceOnALineUpToAFifthS
     }
 }
 
-// A board that sends nothing unasked, for bytes put on the line by hand.
-struct QuietLine : testing::Test, BenchBoard {
-    QuietLine() {
-        Open();
-        EXPECT_TRUE(PollUntilIdle());
-        board.reporting = false;
-        Poll();
-    }
-};
-
-TEST_F(QuietLine, ReportsThatComeInABurstBehindALongReplyEachCountTheirCoin) {
-    const auto report = [](BoardInputWord word) {
-        std::vector<uint8_t> bytes = {0x76, 0xFD, 0x08};
-        for (const int shift : {0, 8, 16, 24})
-            bytes.push_back(static_cast<uint8_t>(word >> shift));
-        bytes.push_back(0x42);
-        return bytes;
-    };
+TEST_F(QuietBoard, ReportsThatComeInABurstBehindALongReplyEachCountTheirCoin) {
     for (const BoardInputWord word : {SwitchOf(0, button::kCoin), BoardInputWord{0}, SwitchOf(1, button::kCoin),
                                       BoardInputWord{0}, BoardInputWord{0}, BoardInputWord{0}, SwitchOf(0, button::kC)})
-        board.Inject(report(word));
+        board.Inject(Report(word));
     Poll();
     EXPECT_EQ(Slot(0).totalCoins, 1u);
     EXPECT_EQ(Slot(1).totalCoins, 1u);
