@@ -156,7 +156,7 @@ void StopBGM() {
 
 void FadeOutBGM(float step) {
     const std::scoped_lock guard(lock);
-    const bool usable = CMN_ASSERT(IsBetween<int>(step, 0, kMaxVolume));
+    const bool usable = CMN_ASSERT(IsBetween<float>(step, 0, kMaxVolume));
     fade = {.running = true, .level = static_cast<float>(musicVolume), .step = usable ? step : 1};
 }
 

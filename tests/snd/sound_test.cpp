@@ -107,6 +107,21 @@ TEST_F(Sound, AFadeLowersTheMusicEachFrameThenStopsItAndRestoresTheVolume) {
     EXPECT_FLOAT_EQ(Audio().Music()->volume, 0.75f * kGlobalShare);
 }
 
+TEST_F(Sound, AFadeStepPastTheVolumesEvenByAFractionIsReportedAndFadesOneLevelAFrame) {
+    BootQuietly();
+    SoundMgr::SetMusicVolume(75);
+    int reported = 0;
+    for (const float step : {100.5f, -0.5f}) {
+        PlayBgm(bgm::kFirstBattleTheme);
+        SoundMgr::FadeOutBGM(step);
+        EXPECT_EQ(Asserts(), ++reported) << step;
+        SoundMgr::Update();
+        SoundMgr::Update();
+        ASSERT_NE(Audio().Music(), nullptr) << step;
+        EXPECT_FLOAT_EQ(Audio().Music()->volume, 74 / 100.0f * kGlobalShare) << step;
+    }
+}
+
 TEST_F(Sound, NumbersOutOfRangeAreReportedAndPlayNothing) {
     BootQuietly();
     PlayBgm(bgm::kFirstBattleTheme);

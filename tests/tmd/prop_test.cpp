@@ -44,6 +44,8 @@ constexpr Range kDifficulty{1, 8};
 constexpr Range kRoundTime{10, 99};
 constexpr Range kVolume{0, 100};
 constexpr Range kSwitch{0, 1};
+constexpr Range kPadButton{-1, 14};  // UNASSIGNED is stored as 255, which reads -1.
+constexpr Range kWinLimit{0, 99};
 
 TEST(Prop, AStepFromAWildByteLandsInsideTheRange) {
     struct Case {
@@ -64,8 +66,8 @@ TEST(Prop, AStepFromAWildByteLandsInsideTheRange) {
     }
 }
 
-TEST(Prop, EveryByteStepsIntoTheRangeOfEachDecimalSettingAndOneInsideStepsByOne) {
-    for (const auto& [min, max] : {kDifficulty, kRoundTime, kVolume}) {
+TEST(Prop, EveryByteStepsIntoTheRangeOfEachSettingAndOneInsideStepsByOne) {
+    for (const auto& [min, max] : {kDifficulty, kRoundTime, kVolume, kSwitch, kPadButton, kWinLimit}) {
         std::string outside;
         for (int stored = 0; stored <= UINT8_MAX; ++stored) {
             uint8_t byte = stored;
