@@ -16,7 +16,7 @@ struct SettingRange {
 
 // The data area has no checksum. A difficulty means nothing outside its levels, the round wins size the arrays of
 // round results, and a match that needs no win would be decided before its first round, so one outside its range
-// takes its default; every other byte is used as stored.
+// takes its default. ROUND TIME is checked on its own, for one value outside its range has a meaning.
 constexpr SettingRange kCheckedRanges[] = {
     {&OperatorSettings::difficulty, 1, kDifficultyLevels},
     {&OperatorSettings::playerWinsAgainstCom, 1, kMaxRoundWins},
