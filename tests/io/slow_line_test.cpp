@@ -142,6 +142,25 @@ TEST_F(QuietBoard, ReportsThatComeInABurstBehindALongReplyEachCountTheirCoin) {
     EXPECT_TRUE(io.bios.IsOn(0, button::kC));
 }
 
+// A board that reports on its own fills the port's queue while nobody polls, as while the backup mirror is set up at
+// start-up. Each report cut short in that backlog makes the link find its way back within the poll.
+TEST_F(QuietBoard, ABacklogLongerThanTheRingWithCutReportsInItCountsEveryCoinOfItsWholeReports) {
+    constexpr int kReports = 200;
+    constexpr int kCutPeriod = 10;
+    Bytes backlog;
+    uint32_t coins = 0;
+    for (int report = 0; report < kReports; ++report) {
+        const bool cut = report % kCutPeriod == kCutPeriod / 2;
+        const bool coin = report % 4 == 0 && !cut;
+        coins += coin;
+        const Bytes bytes = Report(coin ? SwitchOf(0, button::kCoin) : 0);
+        backlog.insert(backlog.end(), bytes.begin(), bytes.end() - (cut ? 1 : 0));
+    }
+    board.Inject(backlog);
+    Poll(kReports / 10);
+    EXPECT_EQ(Slot(0).totalCoins, coins);
+}
+
 TEST(DeadChip, OnlyTheFirstReadWaitsForAChipThatNeverAnswersAndReadsWorkAgainOnceItDoes) {
     constexpr int kTimeoutMs = 2000;
     BenchBoard bench;
