@@ -8,6 +8,7 @@ namespace {
 constexpr int kStatusPriority = 4;
 constexpr int kRepeatDelayPolls = 30;
 constexpr int kRepeatIntervalPolls = 6;
+constexpr BoardInputWord kCoinSwitches = SwitchOf(0, button::kCoin) | SwitchOf(1, button::kCoin);
 
 // Free play converts no coins, so the count of waiting ones must not wrap.
 void AddPendingCoins(CreditInfo& info, int coins) {
@@ -79,6 +80,7 @@ void CQB::CountCoinSwitches() {
             if (closed && !slot.switchClosed) {
                 AddPendingCoins(slot.info, 1);
                 ++slot.info.totalCoins;
+                unbookedPresses |= SwitchOf(player, button::kCoin);
             }
             slot.switchClosed = closed;
         }
@@ -109,8 +111,11 @@ BoardInputWord CQB::ApplyHook(BoardInputWord word) {
     for (int player = 0; player < kPlayerCount; ++player) {
         const uint16_t own = HalfOf(word, player);
         const uint16_t half = hook(player, own);
-        // A pad's coin buys a credit, but stays out of the total: no money came in.
-        if ((half & ~own & button::kCoin) != 0) AddPendingCoins(slots[player].info, 1);
+        // A pad's coin buys a credit, but stays out of the total: no money came in. It is booked all the same.
+        if ((half & ~own & button::kCoin) != 0) {
+            AddPendingCoins(slots[player].info, 1);
+            unbookedPresses |= SwitchOf(player, button::kCoin);
+        }
         merged |= SwitchOf(player, half);
     }
     return merged;
@@ -123,7 +128,9 @@ void CQB::UpdateInputState(BoardInputWord word) {
 
     sinceLatch.pressed |= poll.pressed;
     sinceLatch.repeat |= poll.repeat;
-    unbookedPresses |= poll.pressed;
+    // The input words take only the latest reports, and would miss a coin closed for one report in a burst: the coins
+    // are booked as they are counted.
+    unbookedPresses |= poll.pressed & ~kCoinSwitches;
 }
 
 // One timer serves the whole word: any new press restarts it for everything held.

@@ -35,7 +35,7 @@ public:
     bool TestHeld(int player, uint16_t mask) const { return (GetHeld(player) & mask) != 0; }
     bool TestPressed(int player, uint16_t mask) const { return (GetPressed(player) & mask) != 0; }
 
-    // The presses since the last call, for the bookkeeping.
+    // The presses and the coins counted since the last call, for the bookkeeping.
     BoardInputWord TakeUnbookedPresses();
 
     bool ConsumeCredit(int player);

@@ -131,13 +131,16 @@ TEST(SlowLine, TheBackupMirrorLoadsWholeAndEveryCoinCountsOnceOnALineUpToAFifthS
     }
 }
 
-TEST_F(QuietBoard, ReportsThatComeInABurstBehindALongReplyEachCountTheirCoin) {
+TEST_F(QuietBoard, ReportsThatComeInABurstBehindALongReplyEachCountAndBookTheirCoin) {
+    io.bios.TakeUnbookedPresses();
     for (const BoardInputWord word : {SwitchOf(0, button::kCoin), BoardInputWord{0}, SwitchOf(1, button::kCoin),
                                       BoardInputWord{0}, BoardInputWord{0}, BoardInputWord{0}, SwitchOf(0, button::kC)})
         board.Inject(Report(word));
     Poll();
     EXPECT_EQ(Slot(0).totalCoins, 1u);
     EXPECT_EQ(Slot(1).totalCoins, 1u);
+    constexpr BoardInputWord kBothCoins = SwitchOf(0, button::kCoin) | SwitchOf(1, button::kCoin);
+    EXPECT_EQ(io.bios.TakeUnbookedPresses() & kBothCoins, kBothCoins);
     // The input words take only the latest reports, so that a backlog delays no press.
     EXPECT_TRUE(io.bios.IsOn(0, button::kC));
 }
