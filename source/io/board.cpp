@@ -52,6 +52,7 @@ void CQB::ResetInputRing() {
 
 void CQB::InitCoinCounters() {
     slots = {};
+    unbookedCoins = {};
     link.reports.coinReadCount = 0;
     DisableInput();
 }
@@ -80,7 +81,7 @@ void CQB::CountCoinSwitches() {
             if (closed && !slot.switchClosed) {
                 AddPendingCoins(slot.info, 1);
                 ++slot.info.totalCoins;
-                unbookedPresses |= SwitchOf(player, button::kCoin);
+                ++unbookedCoins[player];
             }
             slot.switchClosed = closed;
         }
@@ -114,7 +115,7 @@ BoardInputWord CQB::ApplyHook(BoardInputWord word) {
         // A pad's coin buys a credit, but stays out of the total: no money came in. It is booked all the same.
         if ((half & ~own & button::kCoin) != 0) {
             AddPendingCoins(slots[player].info, 1);
-            unbookedPresses |= SwitchOf(player, button::kCoin);
+            ++unbookedCoins[player];
         }
         merged |= SwitchOf(player, half);
     }
@@ -152,7 +153,14 @@ void CQB::LatchInput() {
 }
 
 BoardInputWord CQB::TakeUnbookedPresses() {
-    return std::exchange(unbookedPresses, 0);
+    BoardInputWord presses = std::exchange(unbookedPresses, 0);
+    // One coin of a chute a call, so that two counted in one poll are booked one after the other.
+    for (int player = 0; player < kPlayerCount; ++player) {
+        if (unbookedCoins[player] == 0) continue;
+        --unbookedCoins[player];
+        presses |= SwitchOf(player, button::kCoin);
+    }
+    return presses;
 }
 
 void CQB::UpdateCredits() {

@@ -133,16 +133,24 @@ TEST(SlowLine, TheBackupMirrorLoadsWholeAndEveryCoinCountsOnceOnALineUpToAFifthS
 
 TEST_F(QuietBoard, ReportsThatComeInABurstBehindALongReplyEachCountAndBookTheirCoin) {
     io.bios.TakeUnbookedPresses();
-    for (const BoardInputWord word : {SwitchOf(0, button::kCoin), BoardInputWord{0}, SwitchOf(1, button::kCoin),
-                                      BoardInputWord{0}, BoardInputWord{0}, BoardInputWord{0}, SwitchOf(0, button::kC)})
+    for (const BoardInputWord word :
+         {SwitchOf(0, button::kCoin), BoardInputWord{0}, SwitchOf(1, button::kCoin), BoardInputWord{0},
+          SwitchOf(1, button::kCoin), BoardInputWord{0}, BoardInputWord{0}, BoardInputWord{0}, SwitchOf(0, button::kC)})
         board.Inject(Report(word));
     Poll();
     EXPECT_EQ(Slot(0).totalCoins, 1u);
-    EXPECT_EQ(Slot(1).totalCoins, 1u);
-    constexpr BoardInputWord kBothCoins = SwitchOf(0, button::kCoin) | SwitchOf(1, button::kCoin);
-    EXPECT_EQ(io.bios.TakeUnbookedPresses() & kBothCoins, kBothCoins);
+    EXPECT_EQ(Slot(1).totalCoins, 2u);
     // The input words take only the latest reports, so that a backlog delays no press.
     EXPECT_TRUE(io.bios.IsOn(0, button::kC));
+
+    std::array<uint32_t, kPlayerCount> booked{};
+    for (int poll = 0; poll < 3; ++poll) {
+        const BoardInputWord presses = io.bios.TakeUnbookedPresses();
+        for (int player = 0; player < kPlayerCount; ++player)
+            booked[player] += (presses & SwitchOf(player, button::kCoin)) != 0;
+        Poll();
+    }
+    EXPECT_EQ(booked, (std::array<uint32_t, kPlayerCount>{1, 2}));
 }
 
 // A board that reports on its own fills the port's queue while nobody polls, as while the backup mirror is set up at
