@@ -22,7 +22,7 @@ public:
     // Takes the snapshot that the input queries answer from; once at the start of each frame.
     void LatchInput();
 
-    // The presses since the last call, whichever thread polled them.
+    // The presses since the last call, whichever thread polled them, and the coins counted, one a chute a call.
     BoardInputWord TakeUnbookedPresses();
 
     void SetInputHook(InputHook hook);

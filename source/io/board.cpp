@@ -8,6 +8,7 @@ namespace {
 constexpr int kStatusPriority = 4;
 constexpr int kRepeatDelayPolls = 30;
 constexpr int kRepeatIntervalPolls = 6;
+constexpr BoardInputWord kCoinSwitches = SwitchOf(0, button::kCoin) | SwitchOf(1, button::kCoin);
 
 // Free play converts no coins, so the count of waiting ones must not wrap.
 void AddPendingCoins(CreditInfo& info, int coins) {
@@ -51,6 +52,7 @@ void CQB::ResetInputRing() {
 
 void CQB::InitCoinCounters() {
     slots = {};
+    unbookedCoins = {};
     link.reports.coinReadCount = 0;
     DisableInput();
 }
@@ -79,6 +81,7 @@ void CQB::CountCoinSwitches() {
             if (closed && !slot.switchClosed) {
                 AddPendingCoins(slot.info, 1);
                 ++slot.info.totalCoins;
+                ++unbookedCoins[player];
             }
             slot.switchClosed = closed;
         }
@@ -109,8 +112,11 @@ BoardInputWord CQB::ApplyHook(BoardInputWord word) {
     for (int player = 0; player < kPlayerCount; ++player) {
         const uint16_t own = HalfOf(word, player);
         const uint16_t half = hook(player, own);
-        // A pad's coin buys a credit, but stays out of the total: no money came in.
-        if ((half & ~own & button::kCoin) != 0) AddPendingCoins(slots[player].info, 1);
+        // A pad's coin buys a credit, but stays out of the total: no money came in. It is booked all the same.
+        if ((half & ~own & button::kCoin) != 0) {
+            AddPendingCoins(slots[player].info, 1);
+            ++unbookedCoins[player];
+        }
         merged |= SwitchOf(player, half);
     }
     return merged;
@@ -123,7 +129,9 @@ void CQB::UpdateInputState(BoardInputWord word) {
 
     sinceLatch.pressed |= poll.pressed;
     sinceLatch.repeat |= poll.repeat;
-    unbookedPresses |= poll.pressed;
+    // The input words take only the latest reports, and would miss a coin closed for one report in a burst: the coins
+    // are booked as they are counted.
+    unbookedPresses |= poll.pressed & ~kCoinSwitches;
 }
 
 // One timer serves the whole word: any new press restarts it for everything held.
@@ -145,7 +153,14 @@ void CQB::LatchInput() {
 }
 
 BoardInputWord CQB::TakeUnbookedPresses() {
-    return std::exchange(unbookedPresses, 0);
+    BoardInputWord presses = std::exchange(unbookedPresses, 0);
+    // One coin of a chute a call, so that two counted in one poll are booked one after the other.
+    for (int player = 0; player < kPlayerCount; ++player) {
+        if (unbookedCoins[player] == 0) continue;
+        --unbookedCoins[player];
+        presses |= SwitchOf(player, button::kCoin);
+    }
+    return presses;
 }
 
 void CQB::UpdateCredits() {

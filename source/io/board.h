@@ -35,7 +35,8 @@ public:
     bool TestHeld(int player, uint16_t mask) const { return (GetHeld(player) & mask) != 0; }
     bool TestPressed(int player, uint16_t mask) const { return (GetPressed(player) & mask) != 0; }
 
-    // The presses since the last call, for the bookkeeping.
+    // The presses since the last call, and a coin of each chute with coins counted that it has not yet handed over: for
+    // the bookkeeping.
     BoardInputWord TakeUnbookedPresses();
 
     bool ConsumeCredit(int player);
@@ -88,7 +89,8 @@ private:
     InputWords poll;
     InputWords sinceLatch;
     InputWords frame;
-    BoardInputWord unbookedPresses = 0;
+    BoardInputWord unbookedPresses = 0;  // But for the coins, which are booked as they are counted.
+    std::array<int, kPlayerCount> unbookedCoins{};
     AutoRepeat autoRepeat;
     std::array<CoinSlot, kPlayerCount> slots{};
 };

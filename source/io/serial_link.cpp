@@ -111,8 +111,13 @@ void CQBSerial::SendMode(LinkMode mode) {
     SendPacket(Command::Mode, std::array{static_cast<uint8_t>(mode)});
 }
 
+// A poll takes in no more than the buffer holds, however often it finds its way back after a cut packet, so that no
+// more reports come in one poll than the coin counter's part of the ring can keep.
 void CQBSerial::ReadPort() {
-    receivedCount += port.Read(std::span(received).subspan(receivedCount));
+    const std::span<uint8_t> free = std::span(received).subspan(receivedCount);
+    const size_t count = port.Read(free.first(std::min(free.size(), pollReadBudget)));
+    receivedCount += count;
+    pollReadBudget -= count;
 }
 
 void CQBSerial::Discard(size_t count) {
@@ -169,6 +174,7 @@ bool CQBSerial::Sync() {
 }
 
 void CQBSerial::Receive() {
+    pollReadBudget = kReceiveCapacity - receivedCount;
     if (!synced && !Sync()) return;
     ReadPort();
     Parse();

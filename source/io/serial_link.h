@@ -37,8 +37,7 @@ size_t FindBoardHead(std::span<const uint8_t> bytes, size_t from);
 
 // The last input reports, with one read position for the input words and one for the coin counter. The input words
 // want only the latest reports, but a coin may be closed for a single one, and reports that waited behind a long reply
-// come in a burst: so the coin counter is kept as far behind as the ring is long, which is more than a full receive
-// buffer holds.
+// come in a burst: so the coin counter is kept as far behind as the ring is long, which is more than one poll takes in.
 struct InputReportRing {
     static constexpr uint32_t kSize = 64;
     static constexpr uint32_t kInputWindow = 4;
@@ -107,6 +106,7 @@ private:
 
     std::array<uint8_t, kReceiveCapacity> received{};
     size_t receivedCount = 0;
+    size_t pollReadBudget = 0;                   // Bytes that this poll may still take from the port.
     std::optional<uint64_t> tailAwaitedSinceMs;  // By the packet at the front of the buffer.
     bool synced = false;
     int syncResendCounter = 0;

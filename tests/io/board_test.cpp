@@ -130,6 +130,7 @@ TEST(SilentBoard, PadsStillPlayAndAPadsCoinCountsOncePerPress) {
     EXPECT_EQ(bench.io.bios.GetInput(1), button::kDown | button::kLeft);
     EXPECT_EQ(bench.Slot(1).credits, 1);
     EXPECT_EQ(bench.Slot(1).totalCoins, 0u);
+    EXPECT_EQ(bench.io.bios.TakeUnbookedPresses() & SwitchOf(1, button::kCoin), SwitchOf(1, button::kCoin));
     EXPECT_EQ(bench.io.bios.GetStatus(), 0);
 }
 

@@ -131,15 +131,45 @@ TEST(SlowLine, TheBackupMirrorLoadsWholeAndEveryCoinCountsOnceOnALineUpToAFifthS
     }
 }
 
-TEST_F(QuietBoard, ReportsThatComeInABurstBehindALongReplyEachCountTheirCoin) {
-    for (const BoardInputWord word : {SwitchOf(0, button::kCoin), BoardInputWord{0}, SwitchOf(1, button::kCoin),
-                                      BoardInputWord{0}, BoardInputWord{0}, BoardInputWord{0}, SwitchOf(0, button::kC)})
+TEST_F(QuietBoard, ReportsThatComeInABurstBehindALongReplyEachCountAndBookTheirCoin) {
+    io.bios.TakeUnbookedPresses();
+    for (const BoardInputWord word :
+         {SwitchOf(0, button::kCoin), BoardInputWord{0}, SwitchOf(1, button::kCoin), BoardInputWord{0},
+          SwitchOf(1, button::kCoin), BoardInputWord{0}, BoardInputWord{0}, BoardInputWord{0}, SwitchOf(0, button::kC)})
         board.Inject(Report(word));
     Poll();
     EXPECT_EQ(Slot(0).totalCoins, 1u);
-    EXPECT_EQ(Slot(1).totalCoins, 1u);
+    EXPECT_EQ(Slot(1).totalCoins, 2u);
     // The input words take only the latest reports, so that a backlog delays no press.
     EXPECT_TRUE(io.bios.IsOn(0, button::kC));
+
+    std::array<uint32_t, kPlayerCount> booked{};
+    for (int poll = 0; poll < 3; ++poll) {
+        const BoardInputWord presses = io.bios.TakeUnbookedPresses();
+        for (int player = 0; player < kPlayerCount; ++player)
+            booked[player] += (presses & SwitchOf(player, button::kCoin)) != 0;
+        Poll();
+    }
+    EXPECT_EQ(booked, (std::array<uint32_t, kPlayerCount>{1, 2}));
+}
+
+// A board that reports on its own fills the port's queue while nobody polls, as while the backup mirror is set up at
+// start-up. Each report cut short in that backlog makes the link find its way back within the poll.
+TEST_F(QuietBoard, ABacklogLongerThanTheRingWithCutReportsInItCountsEveryCoinOfItsWholeReports) {
+    constexpr int kReports = 200;
+    constexpr int kCutPeriod = 10;
+    Bytes backlog;
+    uint32_t coins = 0;
+    for (int report = 0; report < kReports; ++report) {
+        const bool cut = report % kCutPeriod == kCutPeriod / 2;
+        const bool coin = report % 4 == 0 && !cut;
+        coins += coin;
+        const Bytes bytes = Report(coin ? SwitchOf(0, button::kCoin) : 0);
+        backlog.insert(backlog.end(), bytes.begin(), bytes.end() - (cut ? 1 : 0));
+    }
+    board.Inject(backlog);
+    Poll(kReports / 10);
+    EXPECT_EQ(Slot(0).totalCoins, coins);
 }
 
 TEST(DeadChip, OnlyTheFirstReadWaitsForAChipThatNeverAnswersAndReadsWorkAgainOnceItDoes) {
