@@ -58,6 +58,8 @@ std::unique_ptr<platform::SerialPort> OpenTtyPort(const std::string& path, int b
     if (!line.IsOpen() || tcgetattr(line.Get(), &settings) != 0) return nullptr;
     cfmakeraw(&settings);
     settings.c_cflag = (settings.c_cflag | CLOCAL | CREAD) & ~(CSTOPB | CRTSCTS);
+    // The packets are binary, so no byte of theirs may stop or start the line.
+    settings.c_iflag &= ~(IXOFF | IXANY);
     if (cfsetspeed(&settings, baudRate) != 0 || tcsetattr(line.Get(), TCSANOW, &settings) != 0) return nullptr;
     tcflush(line.Get(), TCIFLUSH);
     return std::make_unique<TtyPort>(std::move(line));

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <termios.h>
 
 #include "host/desktop/desktop_host.h"
+#include "host/desktop/tty_port.h"
 #include "io/io_board.h"
 #include "tests/support/temp_folder.h"
 
@@ -34,6 +36,23 @@ TEST(DesktopHost, ARealBoardIsReachedThroughTheLinkNamedCom1) {
     }
     EXPECT_EQ(io.bios.GetStatus(), 0x0D);
     EXPECT_EQ(slot.credits, 1);
+}
+
+TEST(DesktopHost, TheBoardsLineIsRawWhateverFlowControlItWasLeftWith) {
+    const TempFolder folder;
+    const host::Descriptor terminal(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK));
+    ASSERT_TRUE(grantpt(terminal.Get()) == 0 && unlockpt(terminal.Get()) == 0);
+    const host::Descriptor line(open(ptsname(terminal.Get()), O_RDWR | O_NOCTTY | O_NONBLOCK));
+    termios settings{};
+    ASSERT_EQ(tcgetattr(line.Get(), &settings), 0);
+    settings.c_iflag |= IXON | IXOFF | IXANY;
+    settings.c_cflag |= CRTSCTS | CSTOPB;
+    ASSERT_EQ(tcsetattr(line.Get(), TCSANOW, &settings), 0);
+
+    ASSERT_NE(host::OpenTtyPort(ptsname(terminal.Get()), 57'600), nullptr);
+    ASSERT_EQ(tcgetattr(line.Get(), &settings), 0);
+    EXPECT_EQ(settings.c_iflag & (IXON | IXOFF | IXANY), 0u);
+    EXPECT_EQ(settings.c_cflag & (CRTSCTS | CSTOPB), 0u);
 }
 
 TEST(DesktopHost, TheCabinetsClockAndItsLockBelongToTheStateFolder) {

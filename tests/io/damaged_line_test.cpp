@@ -97,7 +97,7 @@ TEST_F(QuietBoard, AReportCutAfterItsCommandIsNoReportWhateverBacklogFollowsIt) 
     EXPECT_FALSE(io.bios.IsTrigger(0, button::kStart));
 }
 
-TEST_F(QuietBoard, AReadReplyCutShortHoldsTheReportsBehindItNoLongerThanTheRingKeepsThem) {
+TEST_F(QuietBoard, AReadReplyCutShortLosesNoCoinOfTheReportsBehindItAndSoonLetsTheirPressesThrough) {
     Bytes longReply = {0x76, 0xFB, 5 + protocol::kMaxFramRead};
     longReply.resize(longReply.size() + protocol::kMaxFramRead);
     board.Inject(std::span(longReply).first(40));
