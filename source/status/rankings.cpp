@@ -11,6 +11,8 @@ namespace {
 constexpr std::array kKinds = {RankingKind::HighScore, RankingKind::StraightWins, RankingKind::TimeAttack};
 
 std::array<RankingTable, kKinds.size()> tables;
+// Whether each table holds every record stored in the backup memory; only such a table is written back.
+std::array<bool, kKinds.size()> readWhole{};
 
 RankingRow ToRow(const RankingEntry& entry) {
     RankingRow row{.initials = entry.initials, .value = static_cast<int32_t>(entry.value), .chara = entry.chara};
@@ -32,18 +34,38 @@ void AssignPlaces(RankingTable& table) {
     }
 }
 
-// Sound records move up over unsound ones; the rest of the table keeps the defaults.
-void LoadTable(RankingKind kind) {
-    RankingTable& table = CGameStatus::GetRanking(kind);
+// Sound records move up over unsound ones; the rest of the table keeps the defaults. False when a record could not be
+// read, as when the board had not answered yet.
+bool ReadTable(RankingKind kind, RankingTable& table) {
     for (int row = 0; row < kRankingRows; ++row)
         table[row] = ToRow(DefaultRankingEntry(kind, row));
+    bool whole = true;
     auto next = table.begin();
     for (int row = 0; row < kRankingRows; ++row) {
         RankingEntry entry;
-        if (GetNVMem().ReadRanking(kind, entry, row) && entry.value != 0 && entry.chara < kCharaCount)
+        if (!GetNVMem().ReadRanking(kind, entry, row)) {
+            whole = false;
+        } else if (entry.value != 0 && entry.chara < kCharaCount) {
             *next++ = ToRow(entry);
+        }
     }
     AssignPlaces(table);
+    return whole;
+}
+
+void LoadTable(RankingKind kind) {
+    readWhole[ToIndex(kind)] = ReadTable(kind, CGameStatus::GetRanking(kind));
+}
+
+// A board that was silent at power-on may have come to life since, and then the table in memory holds defaults that
+// must not go over the cabinet's records. While they still cannot be read, the table in memory stays as it is.
+bool RereadIfUnread(RankingKind kind) {
+    bool& whole = readWhole[ToIndex(kind)];
+    if (whole) return true;
+    RankingTable stored;
+    whole = ReadTable(kind, stored);
+    if (whole) CGameStatus::GetRanking(kind) = stored;
+    return whole;
 }
 
 // An equal score or streak goes above the older one; an equal time goes below it.
@@ -52,6 +74,7 @@ bool Beats(RankingKind kind, int32_t value, const RankingRow& row) {
 }
 
 int Insert(RankingKind kind, int32_t value, int chara) {
+    const bool stored = RereadIfUnread(kind);
     RankingTable& table = CGameStatus::GetRanking(kind);
     const auto beaten = std::ranges::find_if(table, [&](const RankingRow& row) { return Beats(kind, value, row); });
     if (beaten == table.end()) return kNoPlace;
@@ -62,7 +85,7 @@ int Insert(RankingKind kind, int32_t value, int chara) {
     beaten->chara = chara;
     for (int row = 0; row < kRankingRows; ++row) {
         table[row].isNew = false;
-        GetNVMem().WriteRanking(kind, ToEntry(kind, table[row]), row);
+        if (stored) GetNVMem().WriteRanking(kind, ToEntry(kind, table[row]), row);
     }
     beaten->isNew = true;
     AssignPlaces(table);
@@ -72,8 +95,9 @@ int Insert(RankingKind kind, int32_t value, int chara) {
 void SetName(RankingKind kind, const Initials& initials, int place) {
     if (place < 0 || place >= kRankingRows) return;
     CGameStatus::GetRanking(kind)[place].initials = initials;
+    // The row of an entry that was not stored is not the stored record at its place.
     RankingEntry entry;
-    if (!GetNVMem().ReadRanking(kind, entry, place)) return;
+    if (!readWhole[ToIndex(kind)] || !GetNVMem().ReadRanking(kind, entry, place)) return;
     entry.initials = initials;
     GetNVMem().WriteRanking(kind, entry, place);
 }

@@ -2,10 +2,14 @@
 
 #include <set>
 
+#include "NVM/backup_map.h"
 #include "NVM/nv_mem.h"
+#include "NVM/system_area.h"
+#include "base/byte_writer.h"
 #include "base/random.h"
 #include "battle/battle.h"
 #include "io/bios.h"
+#include "io/fram.h"
 #include "mode/name_entry/initials_content.h"
 #include "mode/name_entry/name_entry.h"
 #include "status/credit_prompt.h"
@@ -210,6 +214,68 @@ TEST_F(Status, TheCreditLineShowsACoinToAPlayerWhoIsPlayingOnlyForAWhile) {
     EXPECT_EQ(ChooseCreditLine(0, PlayMode::Player2), CreditLine::MoreCoins);
     rig.Wait(121);
     EXPECT_EQ(ChooseCreditLine(0, PlayMode::Player2), CreditLine::Credits);
+}
+
+// A cabinet with its own high scores, whose board is silent for the whole start-up and wakes only afterwards.
+struct LateBoard : testing::Test {
+    using EntryBytes = std::array<uint8_t, backup::kRankingEntrySize>;
+
+    LateBoard() {
+        std::vector<uint8_t> image(backup::kImageSize);
+        std::ranges::copy(GetSystemAreaTemplate(), image.begin());
+        for (int row = 0; row < kRankingRows; ++row)
+            std::ranges::copy(Encoded(StoredScore(row)), image.begin() + ScoreAt(row));
+        rig.Host().board.chip.Write(0, image);
+        rig.Host().board.silent = true;
+        rig.Boot();
+    }
+
+    static RankingEntry StoredScore(int row) {
+        return {static_cast<uint32_t>(2'000'000 - row * 100'000), static_cast<uint8_t>(row), ToInitials("OWN")};
+    }
+
+    static size_t ScoreAt(int row) { return backup::kRankingsAt + row * backup::kRankingEntrySize; }
+
+    static EntryBytes Encoded(const RankingEntry& entry) {
+        EntryBytes bytes;
+        ByteWriter out(bytes);
+        out.U32(entry.value);
+        out.U8(entry.chara);
+        out.Bytes(entry.initials);
+        return bytes;
+    }
+
+    EntryBytes ChipScore(int row) {
+        EntryBytes bytes;
+        std::ranges::copy(rig.Host().board.chip.Bytes().subspan(ScoreAt(row), bytes.size()), bytes.begin());
+        return bytes;
+    }
+
+    void WakeBoard() {
+        rig.Host().board.silent = false;
+        ASSERT_TRUE(rig.Until([] { return GetFram().IsMirrorReady(); }, 600));
+    }
+
+    rig::Rig rig;
+};
+
+TEST_F(LateBoard, TheStoredHighScoresComeBackBelowTheFirstNewOneOnceTheBoardHasWoken) {
+    ASSERT_EQ(CGameStatus::GetRanking(RankingKind::HighScore)[0].value, 500'000);
+    // A play finished while the board is still silent: its entry is shown, but named only after the board woke.
+    EXPECT_EQ(CGameStatus::EntryScoreRanking(3'000'000, 5), 0);
+    WakeBoard();
+    CGameStatus::SetScoreRankName(ToInitials("ZZZ"), 0);
+
+    EXPECT_EQ(CGameStatus::EntryScoreRanking(1'950'000, 7), 1);
+    CGameStatus::SetScoreRankName(ToInitials("NEW"), 1);
+    ASSERT_TRUE(rig.Until([] { return GetNVMem().IsSaved(); }, 600));
+
+    EXPECT_EQ(ChipScore(0), Encoded(StoredScore(0)));
+    EXPECT_EQ(ChipScore(1), Encoded({1'950'000, 7, ToInitials("NEW")}));
+    for (int row = 2; row < kRankingRows; ++row) {
+        EXPECT_EQ(ChipScore(row), Encoded(StoredScore(row - 1))) << row;
+        EXPECT_EQ(CGameStatus::GetRanking(RankingKind::HighScore)[row].value, StoredScore(row - 1).value) << row;
+    }
 }
 
 }  // namespace
