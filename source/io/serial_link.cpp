@@ -130,8 +130,8 @@ void CQBSerial::Discard(size_t count) {
 // of it would hold back every report behind it. A true packet's bytes keep coming as fast as the line carries them,
 // however far apart the polls, while such a head's tail, if any, comes only as fast as the reports behind it: so the
 // wait lasts as long as the bytes held could have taken on the line, and a little more. The first call for the packet
-// at the front starts the watch.
-bool CQBSerial::TailIsStillDue() {
+// at the front starts the wait's clock; each call answers whether to go on waiting.
+bool CQBSerial::WaitForTail() {
     if (!IsBoardHead(Held())) return false;
     const uint64_t now = platform::NowMs();
     if (!tailAwaitedSinceMs) tailAwaitedSinceMs = now;
@@ -150,7 +150,7 @@ bool CQBSerial::ScanForPacket() {
         if (!IsBoardHead(Held())) continue;
         const size_t length = received[kLengthAt];
         if (length > receivedCount) {
-            if (TailIsStillDue()) return false;
+            if (WaitForTail()) return false;
             continue;
         }
         if (received[length - 1] == kReplyEnd) return true;
@@ -192,7 +192,7 @@ void CQBSerial::Parse() {
         if (!HasReplyHead(Held())) return LoseSync();
         const size_t length = received[kLengthAt];
         const bool whole = length <= receivedCount;
-        if (!whole && TailIsStillDue()) return;
+        if (!whole && WaitForTail()) return;
         if (!whole || !IsBoardHead(Held()) || received[length - 1] != kReplyEnd) {
             // The packet was cut short: its tail has not come, the next packet's start made a head that no packet of
             // the board has (whose length a backlog of whole packets behind it may fill), or its end byte is some other

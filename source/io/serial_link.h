@@ -92,7 +92,7 @@ private:
     void ReadPort();
     std::span<const uint8_t> Held() const { return std::span(received).first(receivedCount); }
     void Discard(size_t count);
-    bool TailIsStillDue();
+    bool WaitForTail();
     void LoseSync();
 
     bool Sync();
