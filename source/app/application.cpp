@@ -56,9 +56,13 @@ void Announce(const char* step) {
 }
 
 void OpenBoard() {
-    if (GetBios().Open() != BoardResult::Ok) CmnTrace("The I/O board does not answer.");
+    GetBios().Open();
     // Nobody polls the link yet, so this only sets the mirror up, and times out.
     GetFram().Open(backup::kImageSize, kFramTimeoutMs);
+    // The board's own waits are short; a status that came after them, as one held by a USB serial adapter does, is
+    // taken now, before the picture is chosen by it.
+    UpdateIo();
+    if (GetBios().GetStatus() == kNoBoardStatus) CmnTrace("The I/O board does not answer.");
     SetStrictFileCheck((GetBios().GetStatus() & kStatusStrictFiles) != 0);
 }
 

@@ -72,6 +72,14 @@ TEST_F(Boot, ASilentBoardEndsTheStartUpInLowResolutionAndPadsStillPlay) {
     EXPECT_TRUE(rig.Until("credits1", "1", 5));
 }
 
+// A USB serial adapter holds a short answer for up to 16 ms, so the status may come after the board's first waits.
+TEST_F(Boot, ABoardThatAnswersLateThroughAUsbAdapterStillGetsTheFullPicture) {
+    rig.Host().board.pacing = {.baud = 57'600, .usbAdapter = true, .answerDelayMs = 15};
+    rig.Boot();
+    EXPECT_EQ(rig.Shot().height, 480);
+    EXPECT_EQ(rig.Host().CountLogLines("does not answer"), 0);
+}
+
 TEST_F(Boot, APortThatCannotBeOpenedEndsTheStartUpToo) {
     rig.Host().serialPortExists = false;
     EXPECT_TRUE(rig.Until("mode", "title", 400));
