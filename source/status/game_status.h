@@ -25,6 +25,7 @@ struct RankingRow {
     int32_t value = 0;  // Points, wins, or the clear time in seconds.
     int chara = 0;
     bool isNew = false;
+    bool awaitingName = false;  // A new entry whose player has not entered a name for it yet.
 };
 using RankingTable = std::array<RankingRow, kRankingRows>;
 

@@ -87,14 +87,18 @@ int Insert(RankingKind kind, int32_t value, int chara) {
         table[row].isNew = false;
         if (stored) GetNVMem().WriteRanking(kind, ToEntry(kind, table[row]), row);
     }
-    beaten->isNew = true;
+    beaten->isNew = beaten->awaitingName = true;
     AssignPlaces(table);
     return static_cast<int>(beaten - table.begin());
 }
 
 void SetName(RankingKind kind, const Initials& initials, int place) {
     if (place < 0 || place >= kRankingRows) return;
-    CGameStatus::GetRanking(kind)[place].initials = initials;
+    // A table read again since the place was given holds no row of that entry: the place now names another's record.
+    RankingRow& row = CGameStatus::GetRanking(kind)[place];
+    if (!row.awaitingName) return;
+    row.awaitingName = false;
+    row.initials = initials;
     // The row of an entry that was not stored is not the stored record at its place.
     RankingEntry entry;
     if (!readWhole[ToIndex(kind)] || !GetNVMem().ReadRanking(kind, entry, place)) return;

@@ -278,4 +278,19 @@ TEST_F(LateBoard, TheStoredHighScoresComeBackBelowTheFirstNewOneOnceTheBoardHasW
     }
 }
 
+// Two players at the name entry: the first got a place while the board was silent, the second after it woke, and the
+// table read again for the second holds no row of the first.
+TEST_F(LateBoard, ANameForAPlaceGivenWhileTheBoardWasSilentGoesOverNoStoredRecord) {
+    EXPECT_EQ(CGameStatus::EntryScoreRanking(600'000, 5), 0);
+    WakeBoard();
+    EXPECT_EQ(CGameStatus::EntryScoreRanking(1'950'000, 7), 1);
+    CGameStatus::SetScoreRankName(ToInitials("NEW"), 1);
+    CGameStatus::SetScoreRankName(ToInitials("ZZZ"), 0);
+    ASSERT_TRUE(rig.Until([] { return GetNVMem().IsSaved(); }, 600));
+
+    EXPECT_EQ(ChipScore(0), Encoded(StoredScore(0)));
+    EXPECT_EQ(CGameStatus::GetRanking(RankingKind::HighScore)[0].initials, ToInitials("OWN"));
+    EXPECT_EQ(ChipScore(1), Encoded({1'950'000, 7, ToInitials("NEW")}));
+}
+
 }  // namespace
