@@ -14,7 +14,6 @@ namespace {
 // paced line they queue behind whatever is on it: a report is 1.4 ms of line at 57,600 baud, so only a long reply
 // holds them back, and they follow it in a burst.
 constexpr uint64_t kMinReportGapMs = 8;
-constexpr uint64_t kBitsPerByte = 10;
 constexpr uint64_t kMillisecondUs = 1000;
 constexpr uint64_t kSecondUs = 1'000'000;
 constexpr size_t kUsbPacketBytes = 62;

@@ -14,6 +14,8 @@ namespace protocol {
 
 inline constexpr int kPortNumber = 1;
 inline constexpr int kBaudRate = 57600;
+// A byte on the line is a start bit, eight data bits and a stop bit.
+inline constexpr int kBitsPerByte = 10;
 
 inline constexpr uint8_t kRequestStart = 0xA5;
 inline constexpr uint8_t kRequestEnd = 0x5A;

@@ -18,7 +18,6 @@ constexpr int kSyncResendPeriod = 8;
 // rate allowed for is a quarter below the port's, which leaves room over a line a fifth slow. A USB serial adapter
 // holds bytes for up to 16 ms before it hands them over; the slack covers that, and the clock's whole milliseconds.
 constexpr uint64_t kSlowestBaud = kBaudRate * 3 / 4;
-constexpr uint64_t kBitsPerByte = 10;
 constexpr uint64_t kMillisecondsPerSecond = 1000;
 constexpr uint64_t kTailSlackMs = 32;
 
